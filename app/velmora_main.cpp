@@ -1,0 +1,15 @@
+#include "app/session.h"
+#include "platform/file_system.h"
+#include "platform/qt_dialogs.h"
+#include "profiles/ui/login.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    velmora::QtDialoge dialoge;
+    velmora::Sitzung sitzung(velmora::Datenbaum(velmora::dateisystem::programmordner()), dialoge,
+                             [] { QCoreApplication::exit(0); });
+    sitzung.fenster<velmora::Login>().show();
+    return app.exec();
+}

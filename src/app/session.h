@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "profiles/data_tree.h"
+#include "profiles/program_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+namespace velmora {
+
+// One run of the program: its state, its data tree, the dialog seam and the loaded windows.
+// A window is loaded when it is first asked for and unloaded when it closes, so every opening
+// starts from its design texts; each window class takes the session in its constructor.
+class Sitzung {
+  public:
+    Sitzung(Datenbaum baum, Dialoge& dialoge, std::function<void()> beenden);
+    ~Sitzung();
+    Sitzung(const Sitzung&) = delete;
+    Sitzung& operator=(const Sitzung&) = delete;
+
+    Programmzustand zustand;
+
+    const Datenbaum& baum() const { return baum_; }
+    Dialoge& dialoge() { return dialoge_; }
+
+    // Message box with the given caption; the default caption is the program's title.
+    Antwort meldung(const QString& text, Symbol symbol, Knöpfe knöpfe = Knöpfe::ok,
+                    const QString& titel = programmtitel) {
+        return dialoge_.meldung(text, symbol, knöpfe, titel);
+    }
+
+    // Ends the program at once: every window goes, nothing more runs after the current event.
+    void beenden();
+    bool beendet() const { return beendet_; }
+
+    // The loaded window of this class, loading it (hidden) when it is not.
+    template <class Fenster> Fenster& fenster() {
+        auto& eintrag = fenster_[std::type_index(typeid(Fenster))];
+        if (!eintrag) {
+            eintrag = new Fenster(*this);
+        }
+        return static_cast<Fenster&>(*eintrag);
+    }
+
+    // The loaded window of this class, or nullptr.
+    template <class Fenster> Fenster* geladen() const {
+        auto it = fenster_.find(std::type_index(typeid(Fenster)));
+        return it == fenster_.end() || !it->second ? nullptr
+                                                   : static_cast<Fenster*>(it->second.data());
+    }
+
+    // Unloads a window: it is hidden now and deleted once the current event is over.
+    void entladen(QWidget& fenster);
+
+  private:
+    Datenbaum baum_;
+    Dialoge& dialoge_;
+    std::function<void()> beenden_;
+    bool beendet_ = false;
+    std::map<std::type_index, QPointer<QWidget>> fenster_;
+};
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+namespace velmora {
+
+class Sitzung;
+class Bildfeld;
+
+// The picture window: fits a picture into adjustable limits, shows the picture of an opened
+// dream and stores a picture with a dream. Only "X" unloads it; "Speichern" only hides it.
+class Bild : public QWidget {
+  public:
+    explicit Bild(Sitzung& sitzung);
+
+    QPushButton* laden;
+    QPushButton* Speichern;
+    std::array<QScrollBar*, 2> HScroll1; // named "HScroll1(0)" and "HScroll1(1)"
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* Zurück_cmd;
+    Bildfeld* Picture1;
+    Bildfeld* Picture2;
+
+    // Loads a picture file into Picture2 and then into Picture1, as opening a dream does.
+    // False (and both boxes unchanged) when the file cannot be read as a picture.
+    bool in_bildfelder_laden(const std::string& pfad);
+
+  private:
+    Sitzung& sitzung_;
+};
+
+} // namespace velmora

@@ -1,0 +1,298 @@
+#include "platform/file_system.h"
+
+#include "platform/text.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace velmora::dateisystem {
+namespace {
+
+std::vector<std::string> zerlegen(std::string_view pfad) {
+    std::vector<std::string> teile;
+    std::string teil;
+    for (char c : pfad) {
+        if (c == trenner || c == '\\') {
+            teile.push_back(std::move(teil));
+            teil.clear();
+        } else {
+            teil += c;
+        }
+    }
+    teile.push_back(std::move(teil));
+    return teile;
+}
+
+bool vorhanden(const fs::path& p) {
+    std::error_code fehler;
+    return fs::exists(fs::symlink_status(p, fehler));
+}
+
+// The stored entry of `ordner` whose name equals `name` without regard to case; the smallest such
+// name when there are several, so that the choice does not depend on the listing order.
+std::optional<fs::path> suchen_ohne_fall(const fs::path& ordner, std::string_view name) {
+    std::error_code fehler;
+    fs::directory_iterator it(ordner, fehler);
+    if (fehler) {
+        return std::nullopt;
+    }
+    std::optional<fs::path> treffer;
+    for (const auto& eintrag : it) {
+        auto gespeichert = aus_dateisystem(eintrag.path().filename().native());
+        if (gespeichert && gleich_ohne_fall(*gespeichert, name)) {
+            if (!treffer || eintrag.path() < *treffer) {
+                treffer = eintrag.path();
+            }
+        }
+    }
+    return treffer;
+}
+
+bool schreibgeschützt(const fs::path& p) {
+    std::error_code fehler;
+    auto status = fs::symlink_status(p, fehler);
+    return !fehler && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// Depth first, so that whatever can go is gone and a read-only file keeps its folders.
+bool löschen_ohne_zwang(const fs::path& ordner) {
+    std::error_code fehler;
+    std::vector<fs::path> inhalt;
+    for (auto it = fs::directory_iterator(ordner, fehler);
+         !fehler && it != fs::directory_iterator(); it.increment(fehler)) {
+        inhalt.push_back(it->path());
+    }
+    if (fehler) {
+        return false;
+    }
+    bool alles_weg = true;
+    for (const auto& p : inhalt) {
+        if (fs::is_directory(fs::symlink_status(p, fehler))) {
+            alles_weg = löschen_ohne_zwang(p) && alles_weg;
+        } else if (schreibgeschützt(p) || !fs::remove(p, fehler)) {
+            alles_weg = false;
+        }
+    }
+    return alles_weg && !schreibgeschützt(ordner) && fs::remove(ordner, fehler);
+}
+
+} // namespace
+
+fs::path auflösen(std::string_view pfad) {
+    auto teile = zerlegen(pfad);
+    fs::path aktuell;
+    std::size_t i = 0;
+    if (!teile.empty() && teile[0].empty() && teile.size() > 1) {
+        aktuell = "/";
+        i = 1;
+    } else {
+        aktuell = ".";
+    }
+    bool gefunden = true;
+    for (; i < teile.size(); ++i) {
+        const auto& teil = teile[i];
+        if (teil.empty() || teil == ".") {
+            continue;
+        }
+        if (teil == "..") {
+            aktuell = aktuell.parent_path();
+            continue;
+        }
+        fs::path genau = aktuell / zu_dateisystem(teil);
+        if (!gefunden || vorhanden(genau)) {
+            aktuell = genau;
+            continue;
+        }
+        if (auto treffer = suchen_ohne_fall(aktuell, teil)) {
+            aktuell = *treffer;
+        } else {
+            aktuell = genau;
+            gefunden = false;
+        }
+    }
+    return aktuell;
+}
+
+bool datei_existiert(std::string_view pfad) {
+    std::error_code fehler;
+    return fs::is_regular_file(auflösen(pfad), fehler);
+}
+
+bool ordner_existiert(std::string_view pfad) {
+    std::error_code fehler;
+    return fs::is_directory(auflösen(pfad), fehler);
+}
+
+bool ordner_erstellen(std::string_view pfad) {
+    auto ziel = auflösen(pfad);
+    if (vorhanden(ziel)) {
+        return false;
+    }
+    std::error_code fehler;
+    return fs::create_directory(ziel, fehler) && !fehler;
+}
+
+bool ordner_löschen(std::string_view pfad, bool erzwingen) {
+    auto ziel = auflösen(pfad);
+    std::error_code fehler;
+    if (!fs::is_directory(fs::symlink_status(ziel, fehler))) {
+        return false;
+    }
+    if (!erzwingen) {
+        return löschen_ohne_zwang(ziel);
+    }
+    auto entfernt = fs::remove_all(ziel, fehler);
+    return !fehler && entfernt != static_cast<std::uintmax_t>(-1);
+}
+
+bool datei_löschen(std::string_view pfad, bool erzwingen) {
+    auto ziel = auflösen(pfad);
+    std::error_code fehler;
+    if (!fs::is_regular_file(fs::symlink_status(ziel, fehler))) {
+        return false;
+    }
+    if (!erzwingen && schreibgeschützt(ziel)) {
+        return false;
+    }
+    return fs::remove(ziel, fehler) && !fehler;
+}
+
+bool datei_umbenennen(std::string_view alt, std::string_view neu) {
+    auto quelle = auflösen(alt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(fs::symlink_status(quelle, fehler))) {
+        return false;
+    }
+    auto neu_teile = zerlegen(neu);
+    const std::string& neuer_name = neu_teile.back();
+    if (neuer_name.empty()) {
+        return false;
+    }
+    auto ordner = auflösen(neu.substr(0, neu.size() - neuer_name.size()));
+    fs::path ziel = ordner / zu_dateisystem(neuer_name);
+    // Windows finds an existing name in any letter case and refuses it; only a change of the
+    // letter case of the file itself passes.
+    if (auto vorhandenes = suchen_ohne_fall(ordner, neuer_name)) {
+        if (!fs::equivalent(*vorhandenes, quelle, fehler)) {
+            return false;
+        }
+    }
+    // renameat2 with RENAME_NOREPLACE: plain rename() would silently replace a file that
+    // appeared meanwhile.
+    if (::renameat2(AT_FDCWD, quelle.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno == EEXIST && fs::equivalent(ziel, quelle, fehler)) {
+        // Letter case only, on a file system that ignores case itself.
+        return ::rename(quelle.c_str(), ziel.c_str()) == 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // File systems without RENAME_NOREPLACE: link() refuses an existing target as well.
+    if (::link(quelle.c_str(), ziel.c_str()) != 0) {
+        return false;
+    }
+    return ::unlink(quelle.c_str()) == 0;
+}
+
+std::optional<std::string> gespeicherter_name(std::string_view pfad) {
+    auto ziel = auflösen(pfad);
+    std::error_code fehler;
+    if (!fs::is_regular_file(fs::symlink_status(ziel, fehler))) {
+        return std::nullopt;
+    }
+    return aus_dateisystem(ziel.filename().native());
+}
+
+std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
+    auto ordner = auflösen(pfad);
+    std::error_code fehler;
+    fs::directory_iterator it(ordner, fehler);
+    if (fehler) {
+        return std::nullopt;
+    }
+    std::vector<Eintrag> einträge;
+    for (; it != fs::directory_iterator(); it.increment(fehler)) {
+        if (fehler) {
+            return std::nullopt;
+        }
+        auto name = aus_dateisystem(it->path().filename().native());
+        if (!name) {
+            continue;
+        }
+        Eintrag eintrag;
+        eintrag.name = std::move(*name);
+        eintrag.ist_ordner = it->is_directory(fehler);
+        eintrag.versteckt = !eintrag.name.empty() && eintrag.name.front() == '.';
+        einträge.push_back(std::move(eintrag));
+    }
+    std::sort(einträge.begin(), einträge.end(), [](const Eintrag& a, const Eintrag& b) {
+        auto ga = gross(a.name);
+        auto gb = gross(b.name);
+        return ga != gb ? ga < gb : a.name < b.name;
+    });
+    return einträge;
+}
+
+std::optional<std::string> datei_lesen(std::string_view pfad) {
+    auto ziel = auflösen(pfad);
+    std::error_code fehler;
+    if (!fs::is_regular_file(ziel, fehler)) {
+        return std::nullopt;
+    }
+    std::ifstream datei(ziel, std::ios::binary);
+    if (!datei) {
+        return std::nullopt;
+    }
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    if (datei.bad()) {
+        return std::nullopt;
+    }
+    return std::move(inhalt).str();
+}
+
+bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
+    auto ziel = auflösen(pfad);
+    std::error_code fehler;
+    if (fs::is_directory(ziel, fehler) || (vorhanden(ziel) && schreibgeschützt(ziel))) {
+        return false;
+    }
+    QSaveFile datei(QString::fromStdString(ziel.string()));
+    if (!datei.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) !=
+        static_cast<qint64>(inhalt.size())) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+bool schreibschutz_setzen(std::string_view pfad, bool an) {
+    std::error_code fehler;
+    fs::permissions(auflösen(pfad),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    an ? fs::perm_options::remove : fs::perm_options::add, fehler);
+    return !fehler;
+}
+
+std::string programmordner() {
+    auto ordner = QCoreApplication::applicationDirPath().toStdString();
+    return aus_dateisystem(ordner).value_or(ordner);
+}
+
+} // namespace velmora::dateisystem

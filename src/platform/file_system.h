@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file-system layer: the operations the program needs, with the results of the Windows
+// file system it was designed for. Paths and names are Windows-1252 text (platform/text.h);
+// names are looked up without regard to letter case, and a name found that way is used under
+// the spelling stored on disk. This is the only place that knows the real file system.
+namespace velmora::dateisystem {
+
+// Separator of the paths that the program builds by concatenation.
+inline constexpr char trenner = '/';
+
+struct Eintrag {
+    std::string name; // as stored, in Windows-1252
+    bool ist_ordner = false;
+    bool versteckt = false; // a name starting with "." counts as hidden here
+};
+
+// The real path of a program path: each component under its stored spelling where one matches
+// without regard to case; components that do not exist stay as given.
+std::filesystem::path auflösen(std::string_view pfad);
+
+bool datei_existiert(std::string_view pfad);
+bool ordner_existiert(std::string_view pfad);
+
+// Makes one folder. Fails when it exists (in any letter case) or its parent is missing.
+bool ordner_erstellen(std::string_view pfad);
+
+// Removes a folder with all it holds. Without force a read-only file (no write permission)
+// is kept and the call fails, after removing what it could; with force everything goes.
+bool ordner_löschen(std::string_view pfad, bool erzwingen);
+
+// Removes one file; without force a read-only file is refused.
+bool datei_löschen(std::string_view pfad, bool erzwingen);
+
+// Gives a file a new path. Never replaces: fails when the new name exists in any letter case
+// (a change of letter case of the same file is allowed), or when the old file is missing.
+bool datei_umbenennen(std::string_view alt, std::string_view neu);
+
+// The last component of an existing file's path as stored.
+std::optional<std::string> gespeicherter_name(std::string_view pfad);
+
+// The entries of a folder in a stable order (letter case ignored, as the Windows listing gives
+// them); nullopt when the folder cannot be listed. "." and ".." are not delivered. A stored name
+// that has no Windows-1252 form cannot be one of ours and is left out.
+std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad);
+
+// The whole content of a file; nullopt when it is missing or unreadable.
+std::optional<std::string> datei_lesen(std::string_view pfad);
+
+// Writes a file whole and atomically: a temporary file in the same folder is renamed over the
+// target, so a crash leaves the old or the new content. Fails when the folder is missing or the
+// target is read-only.
+bool datei_schreiben(std::string_view pfad, std::string_view inhalt);
+
+// A read-only marker for tests and for the force flags: takes the write permission away.
+bool schreibschutz_setzen(std::string_view pfad, bool an);
+
+// The folder that holds the running program, in Windows-1252, without a closing separator.
+std::string programmordner();
+
+} // namespace velmora::dateisystem

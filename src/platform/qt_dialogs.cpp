@@ -1,0 +1,72 @@
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velmora {
+namespace {
+
+// Our texts break lines with a lone carriage return; Qt lays out only line feeds.
+QString zeilen(const QString& text) {
+    QString ergebnis = text;
+    ergebnis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ergebnis.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return ergebnis;
+}
+
+QMessageBox::Icon qt_symbol(Symbol symbol) {
+    switch (symbol) {
+    case Symbol::fehler:
+        return QMessageBox::Critical;
+    case Symbol::information:
+        return QMessageBox::Information;
+    case Symbol::frage:
+        return QMessageBox::Question;
+    case Symbol::warnung:
+        return QMessageBox::Warning;
+    case Symbol::keins:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Antwort QtDialoge::meldung(const QString& text, Symbol symbol, Knöpfe knöpfe,
+                           const QString& titel) {
+    QMessageBox box(qt_symbol(symbol), titel, zeilen(text),
+                    knöpfe == Knöpfe::ja_nein ? QMessageBox::Yes | QMessageBox::No
+                                              : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    if (auto* ja = box.button(QMessageBox::Yes)) {
+        ja->setText(QStringLiteral("&Ja"));
+    }
+    if (auto* nein = box.button(QMessageBox::No)) {
+        nein->setText(QStringLiteral("&Nein"));
+    }
+    // An empty caption must stay empty instead of falling back to the application's name.
+    box.setWindowTitle(titel.isEmpty() ? QStringLiteral(" ") : titel);
+    const int ergebnis = box.exec();
+    if (knöpfe == Knöpfe::ok) {
+        return Antwort::ok;
+    }
+    return ergebnis == QMessageBox::Yes ? Antwort::ja : Antwort::nein;
+}
+
+QString QtDialoge::eingabe(const QString& aufforderung, const QString& titel,
+                           const QString& vorgabe) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titel.isEmpty() ? QStringLiteral(" ") : titel);
+    box.setLabelText(zeilen(aufforderung));
+    box.setTextValue(vorgabe);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (box.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return box.textValue();
+}
+
+} // namespace velmora

@@ -1,0 +1,191 @@
+#include "platform/text.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+// Code points of 0x80..0x9F; the unassigned codes keep their own number.
+constexpr std::array<char16_t, 32> obere_steuerzone = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t zeichen_von(unsigned char code) {
+    if (code >= 0x80 && code <= 0x9F) {
+        return obere_steuerzone[code - 0x80];
+    }
+    return code;
+}
+
+std::optional<unsigned char> code_von(char32_t zeichen) {
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
+        return static_cast<unsigned char>(zeichen);
+    }
+    for (std::size_t i = 0; i < obere_steuerzone.size(); ++i) {
+        if (obere_steuerzone[i] == zeichen) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
+void utf8_anhängen(std::string& ziel, char32_t z) {
+    if (z < 0x80) {
+        ziel += static_cast<char>(z);
+    } else if (z < 0x800) {
+        ziel += static_cast<char>(0xC0 | (z >> 6));
+        ziel += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xE0 | (z >> 12));
+        ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (z & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at `pos`; nullopt for a malformed one.
+std::optional<char32_t> utf8_lesen(std::string_view s, std::size_t& pos) {
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    int länge = b0 < 0x80           ? 1
+                : (b0 >> 5) == 0x6  ? 2
+                : (b0 >> 4) == 0xE  ? 3
+                : (b0 >> 3) == 0x1E ? 4
+                                    : 0;
+    if (länge == 0 || pos + länge > s.size()) {
+        return std::nullopt;
+    }
+    char32_t z = länge == 1 ? b0 : (b0 & (0x7F >> länge));
+    for (int i = 1; i < länge; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + i]);
+        if ((b & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        z = (z << 6) | (b & 0x3F);
+    }
+    pos += länge;
+    return z;
+}
+
+} // namespace
+
+QString zu_qstring(std::string_view cp1252) {
+    QString ergebnis;
+    ergebnis.reserve(static_cast<qsizetype>(cp1252.size()));
+    for (char c : cp1252) {
+        ergebnis.append(QChar(static_cast<char16_t>(zeichen_von(static_cast<unsigned char>(c)))));
+    }
+    return ergebnis;
+}
+
+std::optional<std::string> aus_qstring(const QString& text) {
+    std::string ergebnis;
+    ergebnis.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar z : text) {
+        auto code = code_von(z.unicode());
+        if (!code) {
+            return std::nullopt;
+        }
+        ergebnis += static_cast<char>(*code);
+    }
+    return ergebnis;
+}
+
+std::string zu_dateisystem(std::string_view cp1252) {
+    std::string ergebnis;
+    ergebnis.reserve(cp1252.size());
+    for (char c : cp1252) {
+        utf8_anhängen(ergebnis, zeichen_von(static_cast<unsigned char>(c)));
+    }
+    return ergebnis;
+}
+
+std::optional<std::string> aus_dateisystem(std::string_view name) {
+    std::string ergebnis;
+    ergebnis.reserve(name.size());
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        auto zeichen = utf8_lesen(name, pos);
+        if (!zeichen) {
+            return std::nullopt;
+        }
+        auto code = code_von(*zeichen);
+        if (!code) {
+            return std::nullopt;
+        }
+        ergebnis += static_cast<char>(*code);
+    }
+    return ergebnis;
+}
+
+char klein(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
+        return static_cast<char>(u + 0x20);
+    }
+    switch (u) {
+    case 0x8A:
+        return static_cast<char>(0x9A); // Š
+    case 0x8C:
+        return static_cast<char>(0x9C); // Œ
+    case 0x8E:
+        return static_cast<char>(0x9E); // Ž
+    case 0x9F:
+        return static_cast<char>(0xFF); // Ÿ
+    default:
+        return c;
+    }
+}
+
+char gross(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+        return static_cast<char>(u - 0x20);
+    }
+    switch (u) {
+    case 0x9A:
+        return static_cast<char>(0x8A);
+    case 0x9C:
+        return static_cast<char>(0x8C);
+    case 0x9E:
+        return static_cast<char>(0x8E);
+    case 0xFF:
+        return static_cast<char>(0x9F);
+    default:
+        return c;
+    }
+}
+
+std::string klein(std::string_view cp1252) {
+    std::string ergebnis(cp1252);
+    for (char& c : ergebnis) {
+        c = klein(c);
+    }
+    return ergebnis;
+}
+
+std::string gross(std::string_view cp1252) {
+    std::string ergebnis(cp1252);
+    for (char& c : ergebnis) {
+        c = gross(c);
+    }
+    return ergebnis;
+}
+
+bool gleich_ohne_fall(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (klein(a[i]) != klein(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string cp1252(const char* utf8_literal) {
+    // Fixed texts of the source are always representable; a slip shows up in the tests at once.
+    return aus_dateisystem(utf8_literal).value_or(std::string());
+}
+
+} // namespace velmora

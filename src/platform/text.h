@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// All text of the data tree is Windows-1252: one byte a character. Inside the core such text is
+// held in std::string; it becomes a QString only at the window edge and the file system's own
+// encoding only at the file-system edge. Each direction has exactly one function here.
+namespace velmora {
+
+// Window edge. Every one of the 256 codes has a character (the five codes that Windows-1252
+// leaves unassigned map to the C1 controls of the same number, as Windows itself does), so the
+// way to a QString never fails; the way back fails for a character with no code.
+QString zu_qstring(std::string_view cp1252);
+std::optional<std::string> aus_qstring(const QString& text);
+
+// File-system edge (UTF-8 on Linux). Lossless for all 256 codes; a stored name that holds a
+// character outside Windows-1252 has no cp1252 form and gives nullopt.
+std::string zu_dateisystem(std::string_view cp1252);
+std::optional<std::string> aus_dateisystem(std::string_view name);
+
+// Letter case of Windows-1252, umlauts and the other accented letters included.
+char klein(char c);
+char gross(char c);
+std::string klein(std::string_view cp1252);
+std::string gross(std::string_view cp1252);
+bool gleich_ohne_fall(std::string_view a, std::string_view b);
+
+// "Bitte" -> the cp1252 bytes of a UTF-8 literal in the source; for fixed texts only.
+std::string cp1252(const char* utf8_literal);
+
+} // namespace velmora

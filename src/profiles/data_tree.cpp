@@ -1,0 +1,87 @@
+#include "profiles/data_tree.h"
+
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+namespace velmora {
+namespace {
+
+std::string verbinden(std::string_view ordner, std::string_view name) {
+    std::string pfad(ordner);
+    pfad += dateisystem::trenner;
+    pfad += name;
+    return pfad;
+}
+
+} // namespace
+
+Datenbaum::Datenbaum(std::string programmordner) : programmordner_(std::move(programmordner)) {}
+
+std::string Datenbaum::datenwurzel() const {
+    return verbinden(programmordner_, "Raderez");
+}
+
+std::string Datenbaum::benutzerordner(std::string_view benutzer) const {
+    return verbinden(datenwurzel(), benutzer);
+}
+
+std::string Datenbaum::profildatei(std::string_view benutzer) const {
+    return verbinden(benutzerordner(benutzer), std::string(benutzer) + std::string(endung));
+}
+
+std::string Datenbaum::ordnerliste(std::string_view benutzer) const {
+    return verbinden(benutzerordner(benutzer), "Ordner.exe");
+}
+
+std::string Datenbaum::traumordner(std::string_view benutzer) const {
+    return verbinden(benutzerordner(benutzer), "Traumordner");
+}
+
+std::string Datenbaum::statistikordner(std::string_view benutzer) const {
+    return verbinden(benutzerordner(benutzer), "Statistiken");
+}
+
+std::string Datenbaum::bilderordner(std::string_view benutzer) const {
+    return verbinden(benutzerordner(benutzer), "Bilder");
+}
+
+std::string Datenbaum::traumordner_von(std::string_view benutzer, std::string_view ordner) const {
+    return verbinden(traumordner(benutzer), ordner);
+}
+
+std::string Datenbaum::traumdatei(std::string_view benutzer, std::string_view ordner,
+                                  std::string_view titel) const {
+    return verbinden(traumordner_von(benutzer, ordner), std::string(titel) + std::string(endung));
+}
+
+std::string Datenbaum::statistikdatei(std::string_view benutzer, std::string_view datum) const {
+    return verbinden(statistikordner(benutzer), std::string(datum) + std::string(endung));
+}
+
+std::string Datenbaum::bilddatei(std::string_view benutzer, std::string_view dateiname) const {
+    return verbinden(bilderordner(benutzer), dateiname);
+}
+
+bool ist_sicherer_name(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    if (name.front() == ' ' || name.front() == '.' || name.back() == ' ' || name.back() == '.') {
+        return false;
+    }
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127 ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    // Leaves room for the ".exe" that a file of this name gets, in the file system's encoding.
+    return zu_dateisystem(name).size() + endung.size() <= 255;
+}
+
+bool ist_gültiger_benutzername(std::string_view name) {
+    return ist_sicherer_name(name) && !gleich_ohne_fall(name, "Ordner");
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The data tree beside the program file. Paths are built by concatenation of Windows-1252 names;
+// every name that comes from a user passes ist_sicherer_name() before it gets here.
+namespace velmora {
+
+class Datenbaum {
+  public:
+    explicit Datenbaum(std::string programmordner);
+
+    const std::string& programmordner() const { return programmordner_; }
+    std::string datenwurzel() const;
+    std::string benutzerordner(std::string_view benutzer) const;
+    std::string profildatei(std::string_view benutzer) const;
+    std::string ordnerliste(std::string_view benutzer) const;
+    std::string traumordner(std::string_view benutzer) const;
+    std::string statistikordner(std::string_view benutzer) const;
+    std::string bilderordner(std::string_view benutzer) const;
+    std::string traumordner_von(std::string_view benutzer, std::string_view ordner) const;
+    std::string traumdatei(std::string_view benutzer, std::string_view ordner,
+                           std::string_view titel) const;
+    std::string statistikdatei(std::string_view benutzer, std::string_view datum) const;
+    // `dateiname` with its ".exe", as the library's list holds it.
+    std::string bilddatei(std::string_view benutzer, std::string_view dateiname) const;
+
+  private:
+    std::string programmordner_;
+};
+
+inline constexpr std::string_view endung = ".exe";
+
+// True for a name that is one plain folder or file name and nothing more: not empty, not "." or
+// "..", no separator, control or reserved character (: * ? " < > |), no blank or dot at either
+// end, and short enough for the file system. Names from users pass this before any path is built.
+bool ist_sicherer_name(std::string_view name);
+
+// A user name must also not be "Ordner": its profile file would be the folder list.
+bool ist_gültiger_benutzername(std::string_view name);
+
+} // namespace velmora

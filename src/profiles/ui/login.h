@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace velmora {
+
+class Sitzung;
+class Werkzeugrahmen;
+
+// The window every run starts in: log in, create or delete a profile, or end the program.
+class Login : public QWidget {
+  public:
+    explicit Login(Sitzung& sitzung);
+
+    QLineEdit* text_name;
+    QLineEdit* text_passwort;
+    QPushButton* Command1;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command2;
+    QLabel* Label1;
+    QLabel* Image1;
+    QLabel* Image2;
+    Werkzeugrahmen* Frame1;
+
+    int versuche = 3;
+
+  private:
+    Sitzung& sitzung_;
+};
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#include "support/temp_program_folder.h"
+
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+#include <stdexcept>
+
+namespace velmora::test {
+
+TempProgrammordner::TempProgrammordner()
+    : dir_(QDir::tempPath() + QStringLiteral("/VelmoraTest-XXXXXX")) {
+    if (!dir_.isValid()) {
+        throw std::runtime_error("no temporary folder");
+    }
+    pfad_ = *aus_dateisystem(dir_.path().toStdString());
+}
+
+void TempProgrammordner::datei(const std::string& relativ, const std::string& inhalt) const {
+    if (!dateisystem::datei_schreiben(unter(relativ), inhalt)) {
+        throw std::runtime_error("cannot write fixture file " + relativ);
+    }
+}
+
+void TempProgrammordner::ordner(const std::string& relativ) const {
+    std::string rest = relativ;
+    std::string bisher = pfad_;
+    std::size_t pos = 0;
+    while (pos <= rest.size()) {
+        auto ende = rest.find('/', pos);
+        if (ende == std::string::npos) {
+            ende = rest.size();
+        }
+        bisher += "/" + rest.substr(pos, ende - pos);
+        if (!dateisystem::ordner_existiert(bisher)) {
+            dateisystem::ordner_erstellen(bisher);
+        }
+        pos = ende + 1;
+    }
+}
+
+void aufräumen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace velmora::test

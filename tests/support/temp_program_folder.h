@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace velmora::test {
+
+// A program folder of its own for a test, removed afterwards; the real data root is never touched.
+// Its path holds upper-case letters, so that every lookup that should ignore case has to.
+class TempProgrammordner {
+  public:
+    TempProgrammordner();
+
+    // Windows-1252 path, as the core takes it.
+    const std::string& pfad() const { return pfad_; }
+    // Joins Windows-1252 path pieces with the separator.
+    std::string unter(const std::string& relativ) const { return pfad_ + "/" + relativ; }
+
+    // Plain helpers for fixtures (UTF-8/cp1252 handled by the file-system layer).
+    void datei(const std::string& relativ, const std::string& inhalt = {}) const;
+    void ordner(const std::string& relativ) const;
+
+  private:
+    QTemporaryDir dir_;
+    std::string pfad_;
+};
+
+// Runs the deletions that unloaded windows left for the event loop.
+void aufräumen();
+
+} // namespace velmora::test
