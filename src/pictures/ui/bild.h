@@ -32,8 +32,16 @@ class Bild : public QWidget {
     // False (and both boxes unchanged) when the file cannot be read as a picture.
     bool in_bildfelder_laden(const std::string& pfad);
 
+    // Stores the picture that Picture2 holds (as loaded, at its own size) as a BMP file at `pfad`,
+    // replacing a file of that name. False when nothing is held or the write failed.
+    bool bild_speichern(const std::string& pfad);
+
   private:
     Sitzung& sitzung_;
 };
+
+// The editor's "BILD ZU DIESEM TRAUM ANSEHEN": shows the picture window in its view mode with the
+// picture named by `aktuelles_bild`.
+void bildansicht_zeigen(Sitzung& sitzung);
 
 } // namespace velmora
