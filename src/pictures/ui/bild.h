@@ -35,6 +35,8 @@ class Bild : public QWidget {
     // Stores the picture that Picture2 holds (as loaded, at its own size) as a BMP file at `pfad`,
     // replacing a file of that name. False when nothing is held or the write failed.
     bool bild_speichern(const std::string& pfad);
+    // Whether Picture2 holds a picture at all.
+    bool hat_bild() const;
 
   private:
     Sitzung& sitzung_;
