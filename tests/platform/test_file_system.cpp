@@ -1,0 +1,148 @@
+#include "platform/file_system.h"
+#include "platform/text.h"
+#include "support/temp_program_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+namespace ds = velmora::dateisystem;
+
+namespace {
+
+std::vector<std::string> namen(const std::string& ordner) {
+    std::vector<std::string> ergebnis;
+    for (const auto& e : ds::ordner_auflisten(ordner).value_or(std::vector<ds::Eintrag>{})) {
+        ergebnis.push_back(e.name);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+TEST(FileSystem, LooksUpNamesWithoutRegardToCase) {
+    test::TempProgrammordner p;
+    p.ordner(cp1252("Raderez/Jürgen/Traumordner"));
+    p.datei(cp1252("Raderez/Jürgen/Jürgen.exe"), "x");
+
+    EXPECT_TRUE(ds::datei_existiert(p.unter(cp1252("raderez/JÜRGEN/jürgen.EXE"))));
+    EXPECT_TRUE(ds::ordner_existiert(p.unter(cp1252("RADEREZ/jürgen/traumordner"))));
+    // The whole program folder in lower case, as the lister hands on its start folder.
+    EXPECT_TRUE(ds::ordner_existiert(klein(p.unter(cp1252("Raderez/Jürgen")))));
+    EXPECT_FALSE(ds::datei_existiert(p.unter(cp1252("Raderez/Jürgen/Traumordner"))));
+    EXPECT_FALSE(ds::ordner_existiert(p.unter(cp1252("Raderez/Jürgen/Jürgen.exe"))));
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Raderez/Jurgen/Jurgen.exe")));
+    EXPECT_EQ(ds::gespeicherter_name(p.unter(cp1252("raderez/jürgen/JÜRGEN.EXE"))),
+              cp1252("Jürgen.exe"));
+    EXPECT_EQ(ds::datei_lesen(p.unter(cp1252("RADEREZ/JÜRGEN/JÜRGEN.EXE"))), "x");
+}
+
+TEST(FileSystem, NamesWithCodesAbove127SurviveTheRoundTrip) {
+    test::TempProgrammordner p;
+    p.ordner("t");
+    // Codes of cloaked names, an unassigned code and the euro sign.
+    const std::string namen_cp1252[] = {"\xB0\xB0\xB1\xDF\xE6\xEC\xE9\xE7\xAE\xE5\xF8\xE5",
+                                        "\x81\x8D\x80", "\xFF"};
+    for (const auto& name : namen_cp1252) {
+        p.datei("t/" + name, name);
+    }
+    auto gelistet = namen(p.unter("t"));
+    ASSERT_EQ(gelistet.size(), 3u);
+    for (const auto& name : namen_cp1252) {
+        EXPECT_NE(std::find(gelistet.begin(), gelistet.end(), name), gelistet.end());
+        EXPECT_EQ(ds::gespeicherter_name(p.unter("t/" + name)), name);
+        EXPECT_EQ(ds::datei_lesen(p.unter("t/" + name)), name);
+    }
+    EXPECT_TRUE(ds::datei_umbenennen(p.unter("t/\xFF"), p.unter("t/\xE1\xE2")));
+    EXPECT_TRUE(ds::datei_existiert(p.unter("t/\xC1\xC2"))); // Á Â: same name in upper case
+}
+
+TEST(FileSystem, RenameNeverReplaces) {
+    test::TempProgrammordner p;
+    p.datei("alt.exe", "alt");
+    p.datei("Belegt.exe", "belegt");
+
+    for (const char* ziel : {"Belegt.exe", "belegt.exe", "BELEGT.EXE"}) {
+        SCOPED_TRACE(ziel);
+        EXPECT_FALSE(ds::datei_umbenennen(p.unter("alt.exe"), p.unter(ziel)));
+        EXPECT_EQ(ds::datei_lesen(p.unter("alt.exe")), "alt");
+        EXPECT_EQ(ds::datei_lesen(p.unter("Belegt.exe")), "belegt");
+    }
+    EXPECT_FALSE(ds::datei_umbenennen(p.unter("fehlt.exe"), p.unter("neu.exe")));
+    EXPECT_TRUE(ds::datei_umbenennen(p.unter("ALT.exe"), p.unter("neu.exe")));
+    EXPECT_EQ(ds::datei_lesen(p.unter("neu.exe")), "alt");
+    EXPECT_FALSE(ds::datei_existiert(p.unter("alt.exe")));
+    // Only the letter case of the same file changes.
+    EXPECT_TRUE(ds::datei_umbenennen(p.unter("neu.exe"), p.unter("Neu.exe")));
+    EXPECT_EQ(ds::gespeicherter_name(p.unter("neu.exe")), "Neu.exe");
+}
+
+TEST(FileSystem, WriteIsWholeAndLeavesNoTemporaryFile) {
+    test::TempProgrammordner p;
+    p.ordner("d");
+    EXPECT_TRUE(ds::datei_schreiben(p.unter("d/a.exe"), "eine lange erste Fassung"));
+    EXPECT_TRUE(ds::datei_schreiben(p.unter("D/A.EXE"), "kurz"));
+    EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "kurz");
+    EXPECT_EQ(namen(p.unter("d")), std::vector<std::string>{"a.exe"});
+
+    EXPECT_FALSE(ds::datei_schreiben(p.unter("fehlt/a.exe"), "x"));
+    EXPECT_FALSE(ds::ordner_existiert(p.unter("fehlt")));
+
+    // A read-only file is refused and keeps its old content.
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("d/a.exe"), true));
+    EXPECT_FALSE(ds::datei_schreiben(p.unter("d/a.exe"), "neu"));
+    EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "kurz");
+    EXPECT_EQ(namen(p.unter("d")), std::vector<std::string>{"a.exe"});
+}
+
+TEST(FileSystem, MakeFolderNeedsParentAndAFreeName) {
+    test::TempProgrammordner p;
+    EXPECT_TRUE(ds::ordner_erstellen(p.unter("Raderez")));
+    EXPECT_FALSE(ds::ordner_erstellen(p.unter("raderez")));
+    EXPECT_FALSE(ds::ordner_erstellen(p.unter("fehlt/kind")));
+    EXPECT_TRUE(ds::ordner_erstellen(p.unter("raderez/Kind")));
+    EXPECT_TRUE(ds::ordner_existiert(p.unter("Raderez/Kind")));
+}
+
+TEST(FileSystem, DeletionHonoursReadOnlyUnlessForced) {
+    test::TempProgrammordner p;
+    p.ordner("a/unter");
+    p.datei("a/frei.exe", "1");
+    p.datei(cp1252("a/unter/geschützt.exe"), "2");
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter(cp1252("a/unter/geschützt.exe")), true));
+
+    EXPECT_FALSE(ds::datei_löschen(p.unter(cp1252("a/unter/geschützt.exe")), false));
+    EXPECT_FALSE(ds::ordner_löschen(p.unter("a"), false));
+    // What could go is gone; the read-only file keeps its folders.
+    EXPECT_FALSE(ds::datei_existiert(p.unter("a/frei.exe")));
+    EXPECT_TRUE(ds::datei_existiert(p.unter(cp1252("a/unter/geschützt.exe"))));
+
+    EXPECT_TRUE(ds::ordner_löschen(p.unter("A"), true));
+    EXPECT_FALSE(ds::ordner_existiert(p.unter("a")));
+    EXPECT_FALSE(ds::ordner_löschen(p.unter("a"), true));
+
+    p.datei("b.exe", "3");
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("b.exe"), true));
+    EXPECT_TRUE(ds::datei_löschen(p.unter("B.EXE"), true));
+    EXPECT_FALSE(ds::datei_löschen(p.unter("b.exe"), true));
+    EXPECT_FALSE(ds::datei_löschen(p.unter(""), false));
+}
+
+TEST(FileSystem, ListingTellsFoldersAndHiddenFiles) {
+    test::TempProgrammordner p;
+    p.ordner("l/Unterordner");
+    p.datei("l/b.exe");
+    p.datei("l/A.exe");
+    p.datei("l/.versteckt");
+    auto einträge = ds::ordner_auflisten(p.unter("L"));
+    ASSERT_TRUE(einträge.has_value());
+    ASSERT_EQ(einträge->size(), 4u);
+    EXPECT_EQ((*einträge)[0].name, ".versteckt");
+    EXPECT_TRUE((*einträge)[0].versteckt);
+    EXPECT_EQ((*einträge)[1].name, "A.exe");
+    EXPECT_EQ((*einträge)[2].name, "b.exe");
+    EXPECT_EQ((*einträge)[3].name, "Unterordner");
+    EXPECT_TRUE((*einträge)[3].ist_ordner);
+    EXPECT_FALSE((*einträge)[2].ist_ordner);
+    EXPECT_FALSE(ds::ordner_auflisten(p.unter("fehlt")).has_value());
+    EXPECT_FALSE(ds::ordner_auflisten(p.unter("l/b.exe")).has_value());
+}
