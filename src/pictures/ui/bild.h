@@ -32,13 +32,26 @@ class Bild : public QWidget {
     // False (and both boxes unchanged) when the file cannot be read as a picture.
     bool in_bildfelder_laden(const std::string& pfad);
 
+    // The chooser's loading of a file outside the data tree into Picture1 and Picture2. An empty
+    // path (no file clicked) empties both boxes; a file that cannot be read as a picture leaves
+    // them as they were (false).
+    bool ausgewählte_datei_laden(const QString& pfad);
+
     // Stores the picture that Picture2 holds (as loaded, at its own size) as a BMP file at `pfad`,
     // replacing a file of that name. False when nothing is held or the write failed.
     bool bild_speichern(const std::string& pfad);
     // Whether Picture2 holds a picture at all.
     bool hat_bild() const;
 
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
   private:
+    void einpassen();
+    void speichern_und_ausblenden();
+    void zurück();
+    void auswahl_schließen();
+
     Sitzung& sitzung_;
 };
 

@@ -2,6 +2,16 @@
 
 #include "app/controls.h"
 #include "app/session.h"
+#include "pictures/chooser_lists.h"
+#include "pictures/ui/bild.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
 
 namespace velmora {
 
@@ -11,8 +21,126 @@ CommonDialogForm::CommonDialogForm(Sitzung& sitzung)
       Drive1(benannt(new QComboBox(this), "Drive1")), Dir1(benannt(new QTreeView(this), "Dir1")),
       File1(benannt(new QListWidget(this), "File1")), Label1(benannt(new QLabel(this), "Label1")),
       Command1(benannt(new QPushButton(QStringLiteral("LADEN"), this), "Command1")),
-      sitzung_(sitzung) {
+      sitzung_(sitzung), ordnermodell_(new QFileSystemModel(this)) {
     setObjectName(QStringLiteral("CommonDialogForm"));
+    setWindowTitle(QStringLiteral("Bild auswählen"));
+    // Fixed border and a title, no close box, no minimise or maximise; a tool window stays out
+    // of the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->hide();
+
+    for (const QString& wurzel : laufwerke()) {
+        Drive1->addItem(wurzel, wurzel);
+    }
+
+    ordnermodell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    ordnermodell_->setReadOnly(true);
+    ordnermodell_->setRootPath(QStringLiteral("/"));
+    Dir1->setModel(ordnermodell_);
+    for (int spalte = 1; spalte < ordnermodell_->columnCount(); ++spalte) {
+        Dir1->hideColumn(spalte);
+    }
+    Dir1->header()->hide();
+    Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(Label2, 0, 0, 1, 2);
+    raster->addWidget(Drive1, 1, 0);
+    raster->addWidget(Dir1, 2, 0);
+    raster->addWidget(File1, 1, 1, 2, 1);
+    raster->addWidget(Label1, 3, 0, 1, 2);
+    raster->addWidget(Command1, 4, 0, 1, 2, Qt::AlignHCenter);
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(1, 1);
+    Command1->setMinimumWidth(140);
+    QFont fett = Command1->font();
+    fett.setBold(true);
+    Command1->setFont(fett);
+    setFixedSize(560, 380);
+
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { laufwerk_gewechselt(); });
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& aktuell) {
+                const QString pfad = ordnermodell_->filePath(aktuell);
+                if (!pfad.isEmpty() && pfad != ordner_ && !ordner_setzen(pfad)) {
+                    ordner_setzen(ordner_);
+                }
+            });
+    connect(File1, &QListWidget::currentItemChanged, this, [this] { datei_angeklickt(); });
+    connect(File1, &QListWidget::itemClicked, this, [this] { datei_angeklickt(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { laden_und_schließen(); });
+
+    ordner_setzen(QDir::currentPath());
+}
+
+bool CommonDialogForm::ordner_setzen(const QString& ordner) {
+    const QFileInfo info(ordner);
+    if (ordner.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        return false;
+    }
+    ordner_ = QDir::cleanPath(info.absoluteFilePath());
+    const QModelIndex index = ordnermodell_->index(ordner_);
+    if (index.isValid()) {
+        const QSignalBlocker still(Dir1->selectionModel());
+        Dir1->setCurrentIndex(index);
+        Dir1->scrollTo(index);
+        Dir1->expand(index);
+    }
+    laufwerk_anzeigen();
+    dateien_auflisten();
+    return true;
+}
+
+void CommonDialogForm::laufwerk_gewechselt() {
+    // A drive that cannot be read leaves the folder where it was; either way the drive list then
+    // shows the drive of the folder.
+    ordner_setzen(Drive1->currentData().toString());
+    laufwerk_anzeigen();
+}
+
+void CommonDialogForm::laufwerk_anzeigen() {
+    const QString wurzel = laufwerk_von(ordner_);
+    int eintrag = Drive1->findData(wurzel);
+    if (eintrag < 0) {
+        eintrag = Drive1->findData(QStringLiteral("/"));
+    }
+    const QSignalBlocker still(Drive1);
+    Drive1->setCurrentIndex(eintrag);
+}
+
+void CommonDialogForm::dateien_auflisten() {
+    File1->clear();
+    File1->addItems(bilddateien(ordner_));
+    Label1->clear();
+}
+
+void CommonDialogForm::datei_angeklickt() {
+    if (const QListWidgetItem* eintrag = File1->currentItem()) {
+        Label1->setText(pfad_in(ordner_, eintrag->text()));
+    }
+}
+
+void CommonDialogForm::laden_und_schließen() {
+    Bild& bild = sitzung_.fenster<Bild>();
+    bild.ausgewählte_datei_laden(Label1->text());
+    // Each limit redraws only when its value really changes.
+    bild.HScroll1[0]->setValue(800);
+    bild.HScroll1[1]->setValue(600);
+    sitzung_.entladen(*this);
+    bild.Speichern->show();
+}
+
+void CommonDialogForm::closeEvent(QCloseEvent* ereignis) {
+    ereignis->ignore();
+    sitzung_.entladen(*this);
+}
+
+void CommonDialogForm::reject() {
+    sitzung_.entladen(*this);
 }
 
 } // namespace velmora

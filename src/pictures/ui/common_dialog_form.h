@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+class QFileSystemModel;
+
 namespace velmora {
 
 class Sitzung;
@@ -24,8 +26,25 @@ class CommonDialogForm : public QDialog {
     QLabel* Label1;
     QPushButton* Command1;
 
+    // The folder that Dir1 shows as current (and whose pictures File1 lists).
+    QString ordner() const { return ordner_; }
+    // Makes `ordner` Dir1's current folder; false (and nothing changed) when it cannot be read.
+    bool ordner_setzen(const QString& ordner);
+
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void reject() override;
+
   private:
+    void laufwerk_gewechselt();
+    void laufwerk_anzeigen();
+    void dateien_auflisten();
+    void datei_angeklickt();
+    void laden_und_schließen();
+
     Sitzung& sitzung_;
+    QFileSystemModel* ordnermodell_;
+    QString ordner_;
 };
 
 } // namespace velmora

@@ -1,0 +1,62 @@
+#include "pictures/chooser_lists.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace velmora {
+
+QStringList laufwerke() {
+    QStringList wurzeln{QStringLiteral("/")};
+    for (const QStorageInfo& laufwerk : QStorageInfo::mountedVolumes()) {
+        const QString wurzel = laufwerk.rootPath();
+        // Containers mount single files too (/etc/hosts and the like); those are no drives.
+        if (laufwerk.isValid() && laufwerk.isReady() && QFileInfo(wurzel).isDir() &&
+            !wurzeln.contains(wurzel)) {
+            wurzeln.append(wurzel);
+        }
+    }
+    wurzeln.sort();
+    return wurzeln;
+}
+
+QString laufwerk_von(const QString& ordner) {
+    const QStorageInfo laufwerk(ordner);
+    if (!laufwerk.isValid() || laufwerk.rootPath().isEmpty()) {
+        return QStringLiteral("/");
+    }
+    return laufwerk.rootPath();
+}
+
+bool ist_bilddateiname(const QString& name) {
+    static const QStringList endungen{QStringLiteral(".jpg"), QStringLiteral(".bmp"),
+                                      QStringLiteral(".gif"), QStringLiteral(".png")};
+    for (const QString& endung : endungen) {
+        if (name.endsWith(endung, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList bilddateien(const QString& ordner) {
+    const QDir dir(ordner);
+    QStringList namen;
+    if (ordner.isEmpty() || !dir.exists()) {
+        return namen;
+    }
+    const auto alle =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : alle) {
+        if (ist_bilddateiname(name)) {
+            namen.append(name);
+        }
+    }
+    return namen;
+}
+
+QString pfad_in(const QString& ordner, const QString& name) {
+    return ordner.endsWith(QLatin1Char('/')) ? ordner + name : ordner + QLatin1Char('/') + name;
+}
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// Reading and writing pictures. A picture is always read by its content, never by its name: the
+// stored pictures end in ".exe", and a chosen file may carry any ending.
+namespace velmora {
+
+// Null when the bytes are no picture that the loader can read.
+QImage bild_aus_daten(const QByteArray& daten);
+QImage bild_aus_datei(const QString& pfad);
+
+// The picture as a Windows bitmap at its own size; nullopt for a null picture or a failed write.
+std::optional<QByteArray> als_bmp(const QImage& bild);
+
+} // namespace velmora
