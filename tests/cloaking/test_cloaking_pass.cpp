@@ -1,0 +1,150 @@
+#include "cloaking/cloaking_pass.h"
+#include "cloaking/file_lister.h"
+#include "cloaking/tree_snapshot.h"
+#include "platform/text.h"
+#include "profiles/codecs.h"
+#include "support/temp_program_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+std::string kloak(const std::string& name) {
+    return verschlüsseln(name).text;
+}
+
+// A user tree: dream folders with a nested sub-folder, and the files beside the dream tree that
+// no pass may touch.
+class Nutzerbaum : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.ordner("Raderez/Anna/Traumordner/Alptraum/Alt");
+        p.ordner("Raderez/Anna/Traumordner/Klar");
+        p.ordner("Raderez/Anna/Statistiken");
+        p.ordner("Raderez/Anna/Bilder");
+        p.datei("Raderez/Anna/Anna.exe", "profil");
+        p.datei("Raderez/Anna/Ordner.exe", "Alptraum\r\nKlar\r\n");
+        p.datei("Raderez/Anna/Statistiken/5.3.2008.exe", "statistik");
+        p.datei("Raderez/Anna/Bilder/001_flug.exe", "BMbild");
+        p.datei("Raderez/Anna/Traumordner/Alptraum/001_flug.exe", "traum 1");
+        p.datei("Raderez/Anna/Traumordner/Alptraum/Alt/002_alt.exe", "traum 2");
+        p.datei("Raderez/Anna/Traumordner/Klar/003_see.exe", "traum 3");
+    }
+
+    std::string traumordner() const { return p.unter("Raderez/Anna/Traumordner"); }
+    std::map<std::string, std::string> abbild() const {
+        return test::baum_abbild(p.unter("Raderez"));
+    }
+    Durchlauf pass(Richtung richtung) {
+        auto liste = auflisten(traumordner(), "*.*", true, {});
+        int ausgewählt = -1;
+        auto ergebnis = durchlaufen(liste, ausgewählt, richtung);
+        EXPECT_EQ(ausgewählt, static_cast<int>(liste.size()) - 1);
+        return ergebnis;
+    }
+
+    test::TempProgrammordner p;
+};
+
+} // namespace
+
+TEST_F(Nutzerbaum, CloakingThenUncloakingGivesEveryFileItsNameBack) {
+    const auto vorher = abbild();
+
+    const Durchlauf kloakiert = pass(Richtung::verschlüsseln);
+    EXPECT_EQ(kloakiert.umbenannt, 3);
+    EXPECT_EQ(kloakiert.übersprungen, 0);
+    auto erwartet = vorher;
+    for (const char* datei :
+         {"Alptraum/001_flug.exe", "Alptraum/Alt/002_alt.exe", "Klar/003_see.exe"}) {
+        const std::string pfad = std::string("Anna/Traumordner/") + datei;
+        const auto schnitt = pfad.rfind('/') + 1;
+        const auto inhalt = erwartet.at(pfad);
+        erwartet.erase(pfad);
+        erwartet[pfad.substr(0, schnitt) + kloak(pfad.substr(schnitt))] = inhalt;
+    }
+    // Folders keep their names; the profile file, the folder list, statistics and pictures too.
+    EXPECT_EQ(abbild(), erwartet);
+
+    const Durchlauf zurück = pass(Richtung::entschlüsseln);
+    EXPECT_EQ(zurück.umbenannt, 3);
+    EXPECT_EQ(zurück.übersprungen, 0);
+    EXPECT_EQ(abbild(), vorher);
+}
+
+TEST_F(Nutzerbaum, SecondPassOverTheSameListRenamesNothing) {
+    auto liste = auflisten(traumordner(), "*.*", true, {});
+    int ausgewählt = -1;
+    ASSERT_EQ(durchlaufen(liste, ausgewählt, Richtung::verschlüsseln).umbenannt, 3);
+    const auto nach_erstem = abbild();
+
+    const Durchlauf zweiter = durchlaufen(liste, ausgewählt, Richtung::verschlüsseln);
+    EXPECT_EQ(zweiter.umbenannt, 0);
+    EXPECT_EQ(zweiter.übersprungen, 0);
+    EXPECT_EQ(abbild(), nach_erstem);
+}
+
+TEST_F(Nutzerbaum, PassStartsAfterTheSelectedEntry) {
+    auto liste = auflisten(traumordner(), "*.*", true, {});
+    ASSERT_EQ(liste.size(), 3u);
+    int ausgewählt = 1;
+    EXPECT_EQ(durchlaufen(liste, ausgewählt, Richtung::verschlüsseln).umbenannt, 1);
+    EXPECT_EQ(ausgewählt, 2);
+    EXPECT_TRUE(dateisystem::datei_existiert(liste[0]));
+    EXPECT_TRUE(dateisystem::datei_existiert(liste[1]));
+    EXPECT_FALSE(dateisystem::datei_existiert(liste[2]));
+}
+
+TEST_F(Nutzerbaum, SkippedFilesKeepTheirNamesAndThePassGoesOn) {
+    auto liste = auflisten(traumordner(), "*.*", true, {});
+    ASSERT_EQ(liste.size(), 3u);
+    // The first file vanished after the listing; the second is plain and cannot be uncloaked.
+    ASSERT_TRUE(dateisystem::datei_löschen(liste[0], true));
+    const std::string kloakiert = traumordner() + "/Klar/" + kloak("003_see.exe");
+    ASSERT_TRUE(dateisystem::datei_umbenennen(liste[2], kloakiert));
+    liste[2] = kloakiert;
+    const auto vorher = abbild();
+
+    int ausgewählt = -1;
+    const Durchlauf ergebnis = durchlaufen(liste, ausgewählt, Richtung::entschlüsseln);
+    EXPECT_EQ(ergebnis.übersprungen, 2);
+    EXPECT_EQ(ergebnis.umbenannt, 1);
+    EXPECT_EQ(ausgewählt, 2);
+    auto erwartet = vorher;
+    erwartet.erase("Anna/Traumordner/Klar/" + kloak("003_see.exe"));
+    erwartet["Anna/Traumordner/Klar/003_see.exe"] = "traum 3";
+    EXPECT_EQ(abbild(), erwartet);
+}
+
+TEST(CloakingPass, CollidingNamesCostNoFileInEitherDirection) {
+    for (Richtung richtung : {Richtung::verschlüsseln, Richtung::entschlüsseln}) {
+        SCOPED_TRACE(richtung == Richtung::verschlüsseln ? "cloak" : "uncloak");
+        test::TempProgrammordner p;
+        p.ordner("T/F");
+        // A plain file and a cloaked one whose plain name is the same.
+        p.datei("T/F/001_a.exe", "klar");
+        p.datei("T/F/" + kloak("001_a.exe"), "verborgen");
+        const auto vorher = test::baum_abbild(p.unter("T"));
+
+        auto liste = auflisten(p.unter("T"), "*.*", true, {});
+        ASSERT_EQ(liste.size(), 2u);
+        int ausgewählt = -1;
+        const Durchlauf ergebnis = durchlaufen(liste, ausgewählt, richtung);
+        EXPECT_EQ(ergebnis.umbenannt, 0);
+        EXPECT_EQ(ergebnis.übersprungen, 2);
+        EXPECT_EQ(test::baum_abbild(p.unter("T")), vorher);
+    }
+}
+
+TEST(CloakingPass, OnlyTheFileNameIsConvertedNotItsFolders) {
+    test::TempProgrammordner p;
+    const std::string ordner = "T/" + cp1252("Ärger_Träume");
+    p.ordner(ordner);
+    p.datei(ordner + "/traum.exe", "x");
+    const std::string alt = p.unter(ordner + "/traum.exe");
+    ASSERT_TRUE(datei_umschlüsseln(alt, Richtung::verschlüsseln));
+    EXPECT_TRUE(dateisystem::datei_existiert(p.unter(ordner + "/") + kloak("traum.exe")));
+    EXPECT_FALSE(datei_umschlüsseln(alt, Richtung::verschlüsseln)) << "the old name is gone";
+}
