@@ -1,11 +1,98 @@
 #include "editor/ui/form1.h"
 
+#include "app/artwork.h"
 #include "app/controls.h"
 #include "app/session.h"
+#include "editor/input_rules.h"
+#include "editor/ui/picture_button.h"
+#include "library/ui/form3.h"
+#include "pictures/ui/bild.h"
+#include "platform/text.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace velmora {
+namespace {
+
+QStringList zahlen(int von, int bis) {
+    QStringList liste;
+    for (int i = von; i <= bis; ++i) {
+        liste << QString::number(i);
+    }
+    return liste;
+}
+
+// An editable combo box that keeps what the user typed: no completion, no new list entries.
+void einrichten(QComboBox* box, const QStringList& einträge, const QString& text = QString()) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->addItems(einträge);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+// Guards the title against characters that come in without a key press (the context menu's
+// paste, the middle mouse button, a drop): an edit may not add characters outside the title set.
+// Typed keys are answered by the title rule with its message before they get here, and text set
+// by code is never checked by a validator.
+class Titelprüfer : public QValidator {
+  public:
+    explicit Titelprüfer(QLineEdit* feld) : QValidator(feld) {
+        bisher_ = fremde(feld->text());
+        QObject::connect(feld, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { bisher_ = fremde(text); });
+    }
+
+    State validate(QString& eingabe, int&) const override {
+        return fremde(eingabe) > bisher_ ? Invalid : Acceptable;
+    }
+
+  private:
+    static int fremde(const QString& text) {
+        int anzahl = 0;
+        for (QChar z : text) {
+            anzahl += ist_erlaubtes_titelzeichen(z.unicode()) ? 0 : 1;
+        }
+        return anzahl;
+    }
+
+    int bisher_ = 0;
+};
+
+bool nur_titelzeichen(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar z) { return ist_erlaubtes_titelzeichen(z.unicode()); });
+}
+
+const QString titelmeldung = QStringLiteral(
+    "Nur Kleinschreibung. Sonderzeichen (außer 'Unterstrich') und Umlaute sind verboten");
+
+} // namespace
+
+QString info_text() {
+    return QStringList{
+        QStringLiteral("Bei Fragen oder Anregungen, bitte eine eMail an:"),
+        QStringLiteral("traumtagebuch@velmora.example (Betreff: Velmora)"),
+        QString(),
+        QStringLiteral("Viel Spaß beim Verwenden dieses Programmes,"),
+        QStringLiteral("Idee und Programmierung: das Velmora-Team"),
+        QStringLiteral("Gestaltung und Bilder: die Velmora-Werkstatt"),
+        QString(),
+        QStringLiteral("Dank an die Gemeinschaft der Klarträumer: www.klartraum-runde.example"),
+    }
+        .join(QLatin1Char('\r'));
+}
 
 Form1::Form1(Sitzung& sitzung)
     : Image1(benannt(new QLabel(this), "Image1")),
@@ -51,10 +138,330 @@ Form1::Form1(Sitzung& sitzung)
                   "diesen_traum_durchsuchen_cmd")),
       sitzung_(sitzung) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(programmtitel);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
+
+    text_datum->setAlignment(Qt::AlignCenter);
+    QFont fett = text_datum->font();
+    fett.setBold(true);
+    text_datum->setFont(fett);
+    text_datum->setReadOnly(true);
+    text_datum->setEnabled(false);
+    // No QLineEdit::setMaxLength(10) here: it would also cut texts set by code, and a composed
+    // date such as "5.Monat.Jahr" or a stored one must be shown whole. The box takes no typing.
+    text_traumzeichen->setAlignment(Qt::AlignCenter);
+    text_titel->setAlignment(Qt::AlignCenter);
+    text_titel->setValidator(new Titelprüfer(text_titel));
+
+    const QString familie = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"))
+                                ? QStringLiteral("Comic Sans MS")
+                                : QStringLiteral("Comic Neue");
+    QFont schrift(familie);
+    schrift.setPointSizeF(9.75);
+    text_traum_beschreibung->setFont(schrift);
+    text_traum_beschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Command6->setIcon(bildknopf_symbol());
+    Command6->setIconSize(QSize(40, 40));
     Command6->setVisible(false);
+
+    Command2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Command4->setShortcut(QKeySequence(Qt::Key_F1));
+    diesen_traum_durchsuchen_cmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+
+    listen_füllen();
+    anordnen();
+
+    for (QComboBox* box : {Combo1, Combo2, Combo3}) {
+        connect(box, &QComboBox::activated, this, [this] { datum_zusammensetzen(); });
+    }
+    connect(Combo4, &QComboBox::activated, this, [this] { schriftgröße_setzen(); });
+    connect(Command2, &QAction::triggered, this, [this] { speichern(); });
+    connect(Command3, &QAction::triggered, this, [this] { hauptmenü(); });
+    connect(Command4, &QAction::triggered, this, [this] { info(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { bildansicht_zeigen(sitzung_); });
+
+    text_titel->installEventFilter(this);
+    text_traumart->installEventFilter(this);
+    text_traumzeichen->installEventFilter(this);
 }
 
-void traum_speichern(Sitzung&) {}
-void traum_mit_bild_speichern(Sitzung&) {}
+void Form1::listen_füllen() {
+    einrichten(text_stimmung, zahlen(0, 10));
+    einrichten(text_traumart, {QStringLiteral("Trübtraum"), QStringLiteral("Präluzider Traum"),
+                               QStringLiteral("Klartraum")});
+    einrichten(text_tag,
+               {QStringLiteral("Montag"), QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
+                QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"),
+                QStringLiteral("Sonntag")});
+    einrichten(text_gefühl,
+               {QStringLiteral("Angst"), QStringLiteral("Verzweiflung"), QStringLiteral("Wut"),
+                QStringLiteral("Hass"), QStringLiteral("Freude"), QStringLiteral("Trauer"),
+                QStringLiteral("Liebe"), QStringLiteral("Neutral"), QStringLiteral("Anderes"),
+                QStringLiteral("Keines")});
+    text_titel->setToolTip(QStringLiteral("Träume werden später alphabetisch angezeigt! Benenne "
+                                          "die Dateien am Besten so: 001_TraumtitelX1"));
+    einrichten(Combo1, zahlen(1, 31), QStringLiteral("Tag"));
+    einrichten(Combo2, zahlen(1, 12), QStringLiteral("Monat"));
+    einrichten(Combo3, zahlen(2000, 2020), QStringLiteral("Jahr"));
+    einrichten(Combo4, zahlen(8, 72), QStringLiteral("Schriftgröße"));
+}
+
+void Form1::datum_zusammensetzen() {
+    text_datum->setText(Combo1->currentText() + QLatin1Char('.') + Combo2->currentText() +
+                        QLatin1Char('.') + Combo3->currentText());
+}
+
+void Form1::schriftgröße_setzen() {
+    bool zahl = false;
+    const float größe = Combo4->currentText().trimmed().toFloat(&zahl);
+    if (!zahl || größe <= 0) {
+        return;
+    }
+    QFont schrift = text_traum_beschreibung->font();
+    schrift.setPointSizeF(größe);
+    text_traum_beschreibung->setFont(schrift);
+}
+
+void Form1::hauptmenü() {
+    sitzung_.fenster<Form3>().show();
+    sitzung_.entladen(*this);
+}
+
+void Form1::info() {
+    sitzung_.meldung(info_text(), Symbol::keins, Knöpfe::ok, QString());
+}
+
+bool Form1::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == centralWidget() && ereignis->type() == QEvent::Resize) {
+        hintergrund_anpassen();
+    }
+    if (ereignis->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(objekt, ereignis);
+    }
+    auto& taste = static_cast<QKeyEvent&>(*ereignis);
+    if (objekt == text_titel) {
+        return titeltaste(taste);
+    }
+    if (objekt == text_traumart) {
+        return traumarttaste(taste);
+    }
+    if (objekt == text_traumzeichen) {
+        traumzeichentaste(taste);
+    }
+    return false;
+}
+
+bool Form1::titeltaste(QKeyEvent& taste) {
+    if (taste.matches(QKeySequence::Paste)) {
+        const QString eingefügt = QApplication::clipboard()->text();
+        if (nur_titelzeichen(eingefügt)) {
+            return false;
+        }
+        sitzung_.meldung(titelmeldung, Symbol::keins);
+        return true;
+    }
+    // Keys that type nothing (arrows, Delete, Home, Tab...) are no characters for the rule.
+    const QString text = taste.text();
+    if (text.isEmpty() || text == QStringLiteral("\x7f") || taste.key() == Qt::Key_Tab ||
+        taste.key() == Qt::Key_Backtab) {
+        return false;
+    }
+    if (nur_titelzeichen(text)) {
+        return false;
+    }
+    sitzung_.meldung(titelmeldung, Symbol::keins);
+    return true;
+}
+
+bool Form1::traumarttaste(QKeyEvent& taste) {
+    // Moving on with Tab and pressing a modifier on its way to a shortcut (Ctrl+S) are not
+    // typing; every other key is answered.
+    switch (taste.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        break;
+    }
+    sitzung_.meldung(QStringLiteral("Bitte nur Auswahlmöglichkeiten aus der Combo wählen"),
+                     Symbol::keins, Knöpfe::ok, QString());
+    text_traumart->setEditText(QString());
+    return true;
+}
+
+void Form1::traumzeichentaste(const QKeyEvent& taste) {
+    // The comma key and the 6 of the main keyboard, with or without Shift: on a German layout
+    // Shift turns them into ";" and "&", which Qt reports as keys of their own.
+    if (taste.modifiers().testFlag(Qt::KeypadModifier)) {
+        return;
+    }
+    switch (taste.key()) {
+    case Qt::Key_Comma:
+    case Qt::Key_Semicolon:
+    case Qt::Key_6:
+    case Qt::Key_Ampersand:
+        sitzung_.meldung(QStringLiteral("Mehrere Traumzeichen bitte durch 'und' trennen!"),
+                         Symbol::keins, Knöpfe::ok, QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::speichern() {
+    const QString titel = text_titel->text();
+    const auto titel_cp1252 = aus_qstring(titel);
+    sitzung_.zustand.aktueller_titel = titel_cp1252.value_or(std::string());
+    if (sitzung_.meldung(QStringLiteral("Traum wirklich speichern?"), Symbol::frage,
+                         Knöpfe::ja_nein, QString()) != Antwort::ja) {
+        return;
+    }
+    if (titel.isEmpty()) {
+        sitzung_.meldung(QStringLiteral("Speichervorgang abgebrochen!"), Symbol::fehler, Knöpfe::ok,
+                         QString());
+        return;
+    }
+    if (!titel_cp1252) {
+        sitzung_.meldung(QStringLiteral("Der Titel enthält ein Zeichen, das nicht gespeichert "
+                                        "werden kann.\rBitte verwende nur Kleinbuchstaben, "
+                                        "Ziffern und den Unterstrich."),
+                         Symbol::fehler);
+        return;
+    }
+    if (check_bild_speichern->isChecked()) {
+        Bild& bild = sitzung_.fenster<Bild>();
+        bild.show();
+        bild.laden->setVisible(true);
+        setEnabled(false);
+        return;
+    }
+    if (traum_speichern(sitzung_)) {
+        sitzung_.meldung(QStringLiteral("Vorgang abgeschlossen"), Symbol::information, Knöpfe::ok,
+                         QString());
+    }
+}
+
+Form1::Eingabe Form1::eingabe() const {
+    Eingabe ergebnis;
+    QString beschreibung = text_traum_beschreibung->toPlainText();
+    // The box breaks lines with LF alone; the dream file keeps them as CR LF.
+    beschreibung.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const std::pair<Traumfeld, QString> felder[] = {
+        {Traumfeld::datum, text_datum->text()},
+        {Traumfeld::tag, text_tag->currentText()},
+        {Traumfeld::traumart, text_traumart->currentText()},
+        {Traumfeld::stimmung, text_stimmung->currentText()},
+        {Traumfeld::gefühl, text_gefühl->currentText()},
+        {Traumfeld::traumzeichen, text_traumzeichen->text()},
+        {Traumfeld::beschreibung, beschreibung},
+    };
+    for (const auto& [welches, text] : felder) {
+        auto cp1252 = aus_qstring(text);
+        if (!cp1252) {
+            if (!ergebnis.nicht_darstellbar) {
+                ergebnis.nicht_darstellbar = welches;
+            }
+            continue;
+        }
+        feld(ergebnis.eintrag, welches) = std::move(*cp1252);
+    }
+    return ergebnis;
+}
+
+void Form1::eintrag_anzeigen(const Traumeintrag& eintrag) {
+    text_traum_beschreibung->setPlainText(zu_qstring(eintrag.beschreibung));
+    text_datum->setText(zu_qstring(eintrag.datum));
+    text_tag->setEditText(zu_qstring(eintrag.tag));
+    text_stimmung->setEditText(zu_qstring(eintrag.stimmung));
+    text_gefühl->setEditText(zu_qstring(eintrag.gefühl));
+    text_traumzeichen->setText(zu_qstring(eintrag.traumzeichen));
+    text_traumart->setEditText(zu_qstring(eintrag.traumart));
+}
+
+void Form1::anordnen() {
+    auto* fläche = new QWidget(this);
+    setCentralWidget(fläche);
+    Image1->setParent(fläche);
+    Image1->setScaledContents(true);
+    Image1->lower();
+    Frame1->setParent(fläche);
+    Frame2->setParent(fläche);
+
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: rgba(246, 243, 255, 232); border: 1px solid #8a78c8;"
+        " border-radius: 10px; margin-top: 18px; padding: 14px 12px 12px 12px;"
+        " font-weight: bold; font-size: 11pt; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px;"
+        " color: #ffffff; }"
+        "QGroupBox QLabel, QGroupBox QCheckBox { font-weight: normal; font-size: 10pt;"
+        " color: #241a4a; }"));
+
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(Combo1, 1);
+    datum->addWidget(Combo2, 1);
+    datum->addWidget(Combo3, 1);
+    datum->addWidget(text_datum, 2);
+
+    auto* links = new QVBoxLayout(Frame1);
+    links->setSpacing(6);
+    const std::pair<QLabel*, QLayoutItem*> zeilen[] = {
+        {Label1, datum},
+        {Label5, new QWidgetItem(text_tag)},
+        {Label7, new QWidgetItem(text_traumart)},
+        {Label3, new QWidgetItem(text_stimmung)},
+        {Label4, new QWidgetItem(text_gefühl)},
+        {Label6, new QWidgetItem(text_traumzeichen)},
+    };
+    for (const auto& [beschriftung, feld] : zeilen) {
+        links->addWidget(beschriftung);
+        links->addItem(feld);
+        links->addSpacing(10);
+    }
+    links->addStretch(1);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(Combo4);
+    kopf->addWidget(text_titel, 1);
+    kopf->addWidget(check_bild_speichern);
+    auto* fuß = new QHBoxLayout;
+    fuß->addStretch(1);
+    fuß->addWidget(Command6);
+    auto* rechts = new QVBoxLayout(Frame2);
+    rechts->addLayout(kopf);
+    rechts->addWidget(text_traum_beschreibung, 1);
+    rechts->addLayout(fuß);
+
+    Combo4->setMinimumContentsLength(12);
+    text_titel->setMinimumWidth(220);
+    Frame1->setMinimumWidth(380);
+    Frame1->setMaximumWidth(460);
+
+    auto* gesamt = new QHBoxLayout(fläche);
+    gesamt->setContentsMargins(36, 28, 36, 36);
+    gesamt->setSpacing(28);
+    gesamt->addWidget(Frame1, 2);
+    gesamt->addWidget(Frame2, 5);
+    fläche->installEventFilter(this);
+}
+
+void Form1::hintergrund_anpassen() {
+    QWidget* fläche = centralWidget();
+    if (fläche->size() != Image1->size() && !fläche->size().isEmpty()) {
+        Image1->setGeometry(fläche->rect());
+        Image1->setPixmap(hintergrundbild(fläche->size()));
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* ereignis) {
+    ereignis->accept();
+    sitzung_.entladen(*this);
+}
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/dream_entry.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace velmora {
 
@@ -53,12 +57,47 @@ class Form1 : public QMainWindow {
     QAction* alle_traumdateien_durchsuchen_cmd;
     QAction* diesen_traum_durchsuchen_cmd;
 
+    // The seven entry fields as Windows-1252 text, the description with CR LF line breaks as the
+    // dream file keeps them.
+    struct Eingabe {
+        Traumeintrag eintrag;
+        // The first field holding a character that Windows-1252 has no code for.
+        std::optional<Traumfeld> nicht_darstellbar;
+    };
+    Eingabe eingabe() const;
+
+    // Puts a stored entry into the seven fields, as opening a dream does; the date combo boxes
+    // keep their texts.
+    void eintrag_anzeigen(const Traumeintrag& eintrag);
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
   private:
+    void listen_füllen();
+    void anordnen();
+    void hintergrund_anpassen();
+    void datum_zusammensetzen();
+    void schriftgröße_setzen();
+    void speichern();
+    void hauptmenü();
+    void info();
+    bool titeltaste(QKeyEvent& taste);
+    bool traumarttaste(QKeyEvent& taste);
+    void traumzeichentaste(const QKeyEvent& taste);
+
     Sitzung& sitzung_;
 };
 
-// Saves the editor's entry (without picture / with the picture held by the picture window).
-void traum_speichern(Sitzung& sitzung);
-void traum_mit_bild_speichern(Sitzung& sitzung);
+// The about message: eight lines joined by a carriage return alone.
+QString info_text();
+
+// Saves the editor's entry: traum_speichern without picture, traum_mit_bild_speichern with the
+// picture that the picture window holds. Both ask before replacing an existing dream file. False
+// when the save was refused or failed (a message has told the user why; nothing half-written);
+// true when it ran to its end, also when the user declined to overwrite.
+bool traum_speichern(Sitzung& sitzung);
+bool traum_mit_bild_speichern(Sitzung& sitzung);
 
 } // namespace velmora

@@ -1,0 +1,88 @@
+#include "editor/day_statistics.h"
+
+#include "platform/file_system.h"
+
+namespace velmora {
+namespace {
+
+StatistikErgebnis fehler(StatistikFehler art) {
+    return {{}, art};
+}
+
+// The intensity as the number-or-text reading of the file would take it back.
+Wert als_slot(const std::string& text) {
+    return Satzleser(text + "\r\n").zahl_oder_text().value_or(Wert{Nichts{}});
+}
+
+} // namespace
+
+StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bisher,
+                                          const Tagesangaben& neu) {
+    const Wert intensität = als_slot(neu.stimmung);
+
+    if (!bisher) {
+        // The text is kept as typed, but it must read back as a number (or as nothing): the
+        // next dream of this date adds to it, and the chart divides it by the count.
+        if (std::holds_alternative<std::string>(intensität)) {
+            return fehler(StatistikFehler::intensität_ungültig);
+        }
+        return {{Wert{neu.stimmung}, Wert{1LL}, Wert{neu.traumart}, Wert{neu.titel}, Wert{neu.tag},
+                 Wert{neu.traumzeichen}, Wert{neu.ordner}},
+                std::nullopt};
+    }
+
+    Satzleser leser(*bisher);
+    auto summe = leser.zahl_oder_text();
+    auto anzahl = leser.zahl_oder_text();
+    auto traumart = leser.text();
+    auto titel = leser.text();
+    if (!summe || !anzahl || !traumart || !titel) {
+        return fehler(StatistikFehler::datei_beschädigt);
+    }
+    const auto* bisherige_anzahl = std::get_if<long long>(&*anzahl);
+    if (!bisherige_anzahl || *bisherige_anzahl == std::numeric_limits<long long>::max()) {
+        return fehler(StatistikFehler::datei_beschädigt);
+    }
+
+    Wert neue_summe;
+    if (std::holds_alternative<Nichts>(*summe)) {
+        if (std::holds_alternative<std::string>(intensität)) {
+            return fehler(StatistikFehler::intensität_ungültig);
+        }
+        neue_summe = Wert{neu.stimmung};
+    } else if (const auto* bisherige_summe = std::get_if<long long>(&*summe)) {
+        const auto* zahl = std::get_if<long long>(&intensität);
+        if (!zahl) {
+            return fehler(StatistikFehler::intensität_ungültig);
+        }
+        long long ergebnis = 0;
+        if (__builtin_add_overflow(*bisherige_summe, *zahl, &ergebnis)) {
+            return fehler(StatistikFehler::datei_beschädigt);
+        }
+        neue_summe = Wert{ergebnis};
+    } else {
+        return fehler(StatistikFehler::datei_beschädigt);
+    }
+
+    return {{neue_summe, Wert{*bisherige_anzahl + 1}, Wert{neu.traumart},
+             Wert{*titel + " und " + neu.titel}, Wert{neu.tag}, Wert{neu.traumzeichen},
+             Wert{neu.ordner}},
+            std::nullopt};
+}
+
+StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangaben& neu) {
+    if (!dateisystem::datei_existiert(pfad)) {
+        return statistik_fortschreiben(std::nullopt, neu);
+    }
+    auto inhalt = dateisystem::datei_lesen(pfad);
+    if (!inhalt) {
+        return fehler(StatistikFehler::datei_unlesbar);
+    }
+    return statistik_fortschreiben(*inhalt, neu);
+}
+
+bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebnis) {
+    return ergebnis && satzdatei_schreiben(pfad, ergebnis.zeilen);
+}
+
+} // namespace velmora

@@ -1,0 +1,146 @@
+#include "editor/dream_file.h"
+
+#include "platform/file_system.h"
+#include "platform/record_file.h"
+#include "profiles/codecs.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+// The buffer that carries each field while the file is written, in the order of Traumfeld.
+constexpr std::array<std::string Programmzustand::*, 7> puffer_der_felder = {
+    &Programmzustand::puffer_datum,       &Programmzustand::puffer_tag,
+    &Programmzustand::puffer_traumart,    &Programmzustand::puffer_stimmung,
+    &Programmzustand::puffer_gefühl,      &Programmzustand::puffer_traumzeichen,
+    &Programmzustand::puffer_beschreibung};
+
+template <class Zustand> auto& puffer(Zustand& zustand, Traumfeld welches) {
+    return zustand.*puffer_der_felder[static_cast<std::size_t>(welches)];
+}
+
+// Codes 17 and 20 would encode to LF and CR and split the record; the other control characters
+// have no business in an entry either. Tab is fine, and line breaks where the box can hold them:
+// in a one-line field a line break (set there by code) would also split the day statistics.
+bool hat_fremdes_steuerzeichen(std::string_view text, bool mehrzeilig) {
+    return std::any_of(text.begin(), text.end(), [mehrzeilig](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == '\r' || u == '\n') {
+            return !mehrzeilig;
+        }
+        return (u < 32 && u != '\t') || u == 127;
+    });
+}
+
+TraumdateiFehler lesefehler(std::string_view pfad) {
+    return dateisystem::datei_existiert(pfad) ? TraumdateiFehler::nicht_lesbar
+                                              : TraumdateiFehler::fehlt;
+}
+
+} // namespace
+
+TraumdateiErgebnis traumdatei_zerlegen(std::string_view inhalt) {
+    TraumdateiErgebnis ergebnis;
+    Satzleser leser(inhalt);
+    Traumeintrag gespeichert;
+    for (Traumfeld welches : alle_traumfelder) {
+        if (welches == Traumfeld::beschreibung) {
+            break;
+        }
+        auto zeile = leser.text();
+        if (!zeile) {
+            ergebnis.fehler = TraumdateiFehler::zu_wenige_zeilen;
+            return ergebnis;
+        }
+        feld(gespeichert, welches) = std::move(*zeile);
+    }
+    if (leser.ende()) {
+        ergebnis.fehler = TraumdateiFehler::zu_wenige_zeilen;
+        return ergebnis;
+    }
+    for (const auto& zeile : leser.rest()) {
+        gespeichert.beschreibung += zeile;
+    }
+
+    Traumeintrag eintrag;
+    for (Traumfeld welches : alle_traumfelder) {
+        auto klar = decode(feld(gespeichert, welches));
+        if (!klar) {
+            ergebnis.fehler = TraumdateiFehler::nicht_dekodierbar;
+            return ergebnis;
+        }
+        feld(eintrag, welches) = std::move(klar.text);
+    }
+    ergebnis.eintrag = std::move(eintrag);
+    ergebnis.gespeichert = std::move(gespeichert);
+    return ergebnis;
+}
+
+TraumdateiErgebnis traumdatei_lesen(std::string_view pfad) {
+    auto inhalt = dateisystem::datei_lesen(pfad);
+    if (!inhalt) {
+        TraumdateiErgebnis ergebnis;
+        ergebnis.fehler = lesefehler(pfad);
+        return ergebnis;
+    }
+    return traumdatei_zerlegen(*inhalt);
+}
+
+TraumdatumErgebnis traumdatum_lesen(std::string_view pfad) {
+    TraumdatumErgebnis ergebnis;
+    auto leser = Satzleser::öffnen(pfad);
+    if (!leser) {
+        ergebnis.fehler = lesefehler(pfad);
+        return ergebnis;
+    }
+    auto zeile = leser->text();
+    if (!zeile) {
+        ergebnis.fehler = TraumdateiFehler::zu_wenige_zeilen;
+        return ergebnis;
+    }
+    auto klar = decode(*zeile);
+    if (!klar) {
+        ergebnis.fehler = TraumdateiFehler::nicht_dekodierbar;
+        return ergebnis;
+    }
+    ergebnis.datum = std::move(klar.text);
+    return ergebnis;
+}
+
+std::optional<Kodierfehler> eintrag_kodieren(const Traumeintrag& eintrag,
+                                             Programmzustand& zustand) {
+    // The order in which the fields are taken up, so that the first field at fault is named.
+    constexpr std::array<Traumfeld, 7> reihenfolge = {
+        Traumfeld::datum,        Traumfeld::tag,          Traumfeld::stimmung, Traumfeld::gefühl,
+        Traumfeld::beschreibung, Traumfeld::traumzeichen, Traumfeld::traumart};
+    Traumeintrag kodiert;
+    for (Traumfeld welches : reihenfolge) {
+        const std::string& klar = feld(eintrag, welches);
+        if (hat_fremdes_steuerzeichen(klar, welches == Traumfeld::beschreibung)) {
+            return Kodierfehler{Kodierfehler::Art::steuerzeichen, welches};
+        }
+        auto ergebnis = encode(klar);
+        if (!ergebnis) {
+            return Kodierfehler{*ergebnis.fehler == CodecFehler::zählüberlauf
+                                    ? Kodierfehler::Art::zu_lang
+                                    : Kodierfehler::Art::nicht_kodierbar,
+                                welches};
+        }
+        feld(kodiert, welches) = std::move(ergebnis.text);
+    }
+    for (Traumfeld welches : reihenfolge) {
+        puffer(zustand, welches) = std::move(feld(kodiert, welches));
+    }
+    return std::nullopt;
+}
+
+bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand) {
+    std::vector<Wert> werte;
+    for (Traumfeld welches : alle_traumfelder) {
+        werte.emplace_back(puffer(zustand, welches));
+    }
+    return satzdatei_schreiben(pfad, werte);
+}
+
+} // namespace velmora

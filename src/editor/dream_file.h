@@ -1,0 +1,64 @@
+#pragma once
+
+#include "editor/dream_entry.h"
+#include "profiles/program_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The dream file: seven values, each encoded with the content codec, one line each. The title is
+// not inside; it is the file's name.
+namespace velmora {
+
+enum class TraumdateiFehler {
+    fehlt,             // no such file
+    nicht_lesbar,      // there, but it cannot be read
+    zu_wenige_zeilen,  // fewer than seven lines
+    nicht_dekodierbar, // a line the content codec cannot decode: not a dream file of ours
+};
+
+struct TraumdateiErgebnis {
+    Traumeintrag eintrag;     // decoded, ready for the editor's controls
+    Traumeintrag gespeichert; // the values as they stand in the file (still encoded)
+    std::optional<TraumdateiFehler> fehler;
+
+    explicit operator bool() const { return !fehler.has_value(); }
+};
+
+struct TraumdatumErgebnis {
+    std::string datum; // decoded
+    std::optional<TraumdateiFehler> fehler;
+
+    explicit operator bool() const { return !fehler.has_value(); }
+};
+
+// Lines 1 to 6 are taken whole; the description is line 7 and every further line, joined with
+// nothing between them. Nothing is given on a failure.
+TraumdateiErgebnis traumdatei_lesen(std::string_view pfad);
+TraumdateiErgebnis traumdatei_zerlegen(std::string_view inhalt);
+
+// Only line 1, the date, as deleting a dream needs it.
+TraumdatumErgebnis traumdatum_lesen(std::string_view pfad);
+
+// Why an entry cannot be stored, and in which field.
+struct Kodierfehler {
+    enum class Art {
+        steuerzeichen, // a control character other than tab, CR and LF
+        zu_lang,       // more than 32,767 characters
+        nicht_kodierbar,
+    };
+    Art art;
+    Traumfeld feld;
+
+    bool operator==(const Kodierfehler&) const = default;
+};
+
+// Encodes the seven fields into the entry-field buffers. All or nothing: on a failure the buffers
+// keep what they held.
+std::optional<Kodierfehler> eintrag_kodieren(const Traumeintrag& eintrag, Programmzustand& zustand);
+
+// Writes the seven buffers whole and atomically; false when the file could not be written.
+bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand);
+
+} // namespace velmora

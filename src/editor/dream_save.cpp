@@ -1,0 +1,81 @@
+#include "editor/dream_save.h"
+
+#include "platform/file_system.h"
+
+namespace velmora {
+namespace {
+
+Speicherbericht abgebrochen(Speicherfehler::Art art) {
+    return {Speicherausgang::abgebrochen, Speicherfehler{art, std::nullopt, std::nullopt}};
+}
+
+} // namespace
+
+bool ist_sicheres_datum(std::string_view datum) {
+    // The date combo boxes are editable: a typed "/" or ".." must never reach a path.
+    return datum.empty() || ist_sicherer_name(datum);
+}
+
+Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
+                              const Traumeintrag& eintrag,
+                              const std::function<bool()>& überschreiben) {
+    using Art = Speicherfehler::Art;
+    if (auto fehler = eintrag_kodieren(eintrag, zustand)) {
+        return {Speicherausgang::abgebrochen,
+                Speicherfehler{Art::kodierung, *fehler, std::nullopt}};
+    }
+
+    const std::string& benutzer = zustand.aktueller_benutzer;
+    const std::string& ordner = zustand.aktueller_ordner;
+    const std::string& titel = zustand.aktueller_titel;
+    if (!ist_gültiger_benutzername(benutzer)) {
+        return abgebrochen(Art::unsicherer_benutzer);
+    }
+    if (!ist_sicherer_name(ordner)) {
+        return abgebrochen(Art::unsicherer_ordner);
+    }
+    if (!ist_sicherer_name(titel)) {
+        return abgebrochen(Art::unsicherer_titel);
+    }
+    const std::string pfad = baum.traumdatei(benutzer, ordner, titel);
+
+    if (dateisystem::datei_existiert(pfad)) {
+        if (!überschreiben()) {
+            return {Speicherausgang::nicht_überschrieben, std::nullopt};
+        }
+        if (!traumdatei_schreiben(pfad, zustand)) {
+            return abgebrochen(Art::schreiben);
+        }
+        return {Speicherausgang::überschrieben, std::nullopt};
+    }
+
+    if (!ist_sicheres_datum(eintrag.datum)) {
+        return abgebrochen(Art::unsicheres_datum);
+    }
+    if (!dateisystem::ordner_existiert(baum.traumordner_von(benutzer, ordner))) {
+        return abgebrochen(Art::ordner_fehlt);
+    }
+    if (!dateisystem::ordner_existiert(baum.statistikordner(benutzer))) {
+        return abgebrochen(Art::statistikordner_fehlt);
+    }
+    const std::string statistik = baum.statistikdatei(benutzer, eintrag.datum);
+    auto neu = statistik_vorbereiten(statistik, {eintrag.stimmung, eintrag.traumart, titel,
+                                                 eintrag.tag, eintrag.traumzeichen, ordner});
+    if (!neu) {
+        return {Speicherausgang::abgebrochen,
+                Speicherfehler{Art::statistik, std::nullopt, neu.fehler}};
+    }
+
+    if (!traumdatei_schreiben(pfad, zustand)) {
+        return abgebrochen(Art::schreiben);
+    }
+    if (!statistik_schreiben(statistik, neu)) {
+        // A dream file that the statistics do not count would be counted by no later save:
+        // take it back, so that the whole save can simply be repeated.
+        dateisystem::datei_löschen(pfad, true);
+        return abgebrochen(Art::statistik_schreiben);
+    }
+    return {Speicherausgang::neu_geschrieben, std::nullopt};
+}
+
+} // namespace velmora
