@@ -1,0 +1,244 @@
+#include "picture_fixture.h"
+#include "pictures/chooser_lists.h"
+#include "pictures/ui/common_dialog_form.h"
+
+#include <QFileSystemModel>
+#include <QTest>
+
+using namespace velmora;
+using velmora::test::BilderTest;
+
+namespace {
+
+class Bildauswahl : public BilderTest {
+  protected:
+    // Opens the chooser through "Bild laden", as the save with picture does.
+    CommonDialogForm& öffnen() {
+        Bild& bild = sitzung.fenster<Bild>();
+        bild.show();
+        bild.laden->click();
+        CommonDialogForm* auswahl = sitzung.geladen<CommonDialogForm>();
+        EXPECT_NE(auswahl, nullptr);
+        return *auswahl;
+    }
+
+    // Walks to the sample folder, clicks the file (none for an empty name) and presses "LADEN".
+    void wählen_und_laden(const QString& name) {
+        CommonDialogForm& auswahl = öffnen();
+        ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+        if (!name.isEmpty()) {
+            const auto treffer = auswahl.File1->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(treffer.size(), 1) << name.toStdString();
+            QTest::mouseClick(auswahl.File1->viewport(), Qt::LeftButton, {},
+                              auswahl.File1->visualItemRect(treffer.front()).center());
+            EXPECT_EQ(auswahl.Label1->text(), beispiele.path() + QLatin1Char('/') + name);
+        }
+        auswahl.Command1->click();
+        EXPECT_EQ(sitzung.geladen<CommonDialogForm>(), nullptr);
+        test::aufräumen();
+    }
+
+    Bild& bild() { return sitzung.fenster<Bild>(); }
+};
+
+TEST_F(Bildauswahl, StartsInTheWorkingFolderOnItsDrive) {
+    CommonDialogForm& auswahl = öffnen();
+    EXPECT_EQ(auswahl.Label2->text(), QStringLiteral("Erlaubte Dateiendungen: jpg,bmp,gif,png"));
+    EXPECT_EQ(auswahl.Command1->text(), QStringLiteral("LADEN"));
+    EXPECT_TRUE(auswahl.Label1->isHidden());
+    EXPECT_TRUE(auswahl.Label1->text().isEmpty());
+    EXPECT_EQ(auswahl.ordner(), QDir::cleanPath(QDir::currentPath()));
+    EXPECT_EQ(auswahl.Drive1->currentData().toString(), laufwerk_von(QDir::currentPath()));
+    EXPECT_EQ(auswahl.Drive1->count(), laufwerke().size());
+    EXPECT_FALSE(auswahl.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(auswahl.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(auswahl.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(auswahl.minimumSize(), auswahl.maximumSize());
+}
+
+TEST_F(Bildauswahl, ListsOnlyPicturesOfTheFolderAndFollowsDir1) {
+    beispiel("b.JPG", QByteArray("x"));
+    beispiel(".versteckt.png", QByteArray("x"));
+    beispiel("notiz.txt", QByteArray("x"));
+    ASSERT_TRUE(QDir(beispiele.path()).mkpath(QStringLiteral("Urlaub")));
+    const QString urlaub = beispiele.filePath(QStringLiteral("Urlaub"));
+    QFile(urlaub + QStringLiteral("/strand.gif")).open(QIODevice::WriteOnly);
+
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+    QStringList gezeigt;
+    for (int i = 0; i < auswahl.File1->count(); ++i) {
+        gezeigt << auswahl.File1->item(i)->text();
+    }
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral(".versteckt.png"), QStringLiteral("b.JPG")}));
+
+    // Choosing another folder in Dir1 lists that folder's pictures.
+    auto* modell = qobject_cast<QFileSystemModel*>(auswahl.Dir1->model());
+    ASSERT_NE(modell, nullptr);
+    auswahl.Dir1->setCurrentIndex(modell->index(urlaub));
+    EXPECT_EQ(auswahl.ordner(), urlaub);
+    ASSERT_EQ(auswahl.File1->count(), 1);
+    EXPECT_EQ(auswahl.File1->item(0)->text(), QStringLiteral("strand.gif"));
+}
+
+TEST_F(Bildauswahl, AChosenPictureIsFittedAndStoredAsBmpOfItsOwnSize) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        QSize eigen;
+        QSize angezeigt;
+    };
+    QByteArray jpeg, png, bmp;
+    {
+        QBuffer p1(&jpeg), p2(&png), p3(&bmp);
+        p1.open(QIODevice::WriteOnly);
+        p2.open(QIODevice::WriteOnly);
+        p3.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(test::muster(1600, 1200).save(&p1, "JPG"));
+        ASSERT_TRUE(test::muster(1000, 500).save(&p2, "PNG"));
+        ASSERT_TRUE(test::muster(40, 30).save(&p3, "BMP"));
+    }
+    const Fall fälle[] = {
+        {"foto.jpg", jpeg, {1600, 1200}, {800, 600}},
+        {"Animation.GIF", test::gif(300, 400), {300, 400}, {450, 600}},
+        {"breit.png", png, {1000, 500}, {800, 400}},
+        {"KLEIN.BMP", bmp, {40, 30}, {800, 600}},
+    };
+    programm.ordner("Raderez/anna/Bilder");
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        beispiel(f.name, f.inhalt);
+        wählen_und_laden(QString::fromUtf8(f.name));
+        Bild& fenster = bild();
+        EXPECT_FALSE(fenster.Speichern->isHidden());
+        EXPECT_EQ(fenster.HScroll1[0]->value(), 800);
+        EXPECT_EQ(fenster.HScroll1[1]->value(), 600);
+        EXPECT_EQ(fenster.Picture1->bild().size(), f.eigen);
+        EXPECT_EQ(fenster.Picture2->bild().size(), f.eigen);
+        EXPECT_EQ(fenster.Picture2->size(), f.angezeigt);
+        EXPECT_EQ(fenster.Picture2->zeichnung().size(), f.angezeigt);
+
+        const std::string ziel = sitzung.baum().bilddatei("anna", "001_traum.exe");
+        ASSERT_TRUE(fenster.bild_speichern(ziel));
+        QByteArray anfang;
+        const QImage gespeichert = gespeichertes_bild(ziel, &anfang);
+        EXPECT_EQ(anfang, QByteArray("BM"));
+        EXPECT_EQ(gespeichert.size(), f.eigen);
+        EXPECT_TRUE(gleiche_pixel(gespeichert, fenster.Picture2->bild()));
+        // A new window for the next case, so that every case starts from the limits 100 and 100.
+        sitzung.entladen(fenster);
+        test::aufräumen();
+    }
+}
+
+TEST_F(Bildauswahl, GifColoursSurviveTheStoring) {
+    beispiel("grau.gif", test::gif(300, 20));
+    wählen_und_laden(QStringLiteral("grau.gif"));
+    const QImage& geladen = bild().Picture2->bild();
+    ASSERT_EQ(geladen.size(), QSize(300, 20));
+    for (const QPoint p : {QPoint(0, 0), QPoint(17, 3), QPoint(299, 19), QPoint(255, 1)}) {
+        const int grau = (p.x() + p.y()) % 256;
+        EXPECT_EQ(geladen.pixel(p), qRgb(grau, grau, grau)) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(Bildauswahl, AFileTheLoaderCannotReadLeavesTheBoxesAsTheyWere) {
+    const QImage original = test::muster(1600, 1200);
+    beispiel("gut.png", original, "PNG");
+    beispiel("kaputt.jpg", QByteArray("das ist kein Bild"));
+    wählen_und_laden(QStringLiteral("gut.png"));
+    ASSERT_TRUE(gleiche_pixel(bild().Picture2->bild(), original));
+
+    wählen_und_laden(QStringLiteral("kaputt.jpg"));
+    EXPECT_TRUE(gleiche_pixel(bild().Picture2->bild(), original));
+    EXPECT_TRUE(gleiche_pixel(bild().Picture1->bild(), original));
+    EXPECT_EQ(bild().Picture2->size(), QSize(800, 600));
+    EXPECT_FALSE(bild().Picture2->zeichnung().isNull());
+    EXPECT_FALSE(bild().Speichern->isHidden());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(Bildauswahl, SecondLadenWithUnchangedLimitsShowsThePictureUnfitted) {
+    const QImage erstes = test::muster(1600, 1200);
+    const QImage zweites = test::muster(300, 400);
+    beispiel("erstes.png", erstes, "PNG");
+    beispiel("zweites.png", zweites, "PNG");
+    wählen_und_laden(QStringLiteral("erstes.png"));
+    ASSERT_EQ(bild().Picture2->size(), QSize(800, 600));
+
+    wählen_und_laden(QStringLiteral("zweites.png"));
+    Bildfeld& anzeige = *bild().Picture2;
+    EXPECT_TRUE(gleiche_pixel(anzeige.bild(), zweites));
+    EXPECT_TRUE(anzeige.zeichnung().isNull()); // no limit changed, so nothing was redrawn
+    EXPECT_EQ(anzeige.size(), QSize(800, 600));
+    EXPECT_EQ(bild().Picture1->size(), QSize(300, 400));
+    // On screen: the new picture at its own size, cut to the box; the box is empty beside it.
+    const QImage schirm = anzeige.grab().toImage();
+    EXPECT_EQ(schirm.pixel(10, 10), zweites.pixel(10, 10));
+    EXPECT_EQ(schirm.pixel(299, 399), zweites.pixel(299, 399));
+    EXPECT_EQ(schirm.pixel(500, 300), anzeige.palette().color(QPalette::Window).rgb());
+
+    // Moving a limit fits the new picture.
+    bild().HScroll1[1]->setValue(400);
+    EXPECT_EQ(anzeige.size(), QSize(300, 400));
+}
+
+TEST_F(Bildauswahl, LadenWithoutAClickedFileEmptiesBothBoxes) {
+    beispiel("gut.png", test::muster(200, 100), "PNG");
+    wählen_und_laden(QStringLiteral("gut.png"));
+    ASSERT_TRUE(bild().hat_bild());
+    wählen_und_laden(QString());
+    EXPECT_FALSE(bild().hat_bild());
+    EXPECT_TRUE(bild().Picture1->bild().isNull());
+    EXPECT_FALSE(bild().Speichern->isHidden());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(Bildauswahl, ADriveThatCannotBeReadLeavesTheFolderWhereItWas) {
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+    // Entries of our own stand for a drive that can be read and one without a medium.
+    const QString lesbar = beispiele.filePath(QStringLiteral("Laufwerk"));
+    ASSERT_TRUE(QDir(beispiele.path()).mkdir(QStringLiteral("Laufwerk")));
+    beispiel("Laufwerk/karte.png", test::muster(4, 4), "PNG");
+    const QString fehlend = beispiele.filePath(QStringLiteral("kein_medium"));
+    auswahl.Drive1->addItem(lesbar, lesbar);
+    auswahl.Drive1->addItem(fehlend, fehlend);
+
+    auswahl.Drive1->setCurrentIndex(auswahl.Drive1->findData(lesbar));
+    EXPECT_EQ(auswahl.ordner(), lesbar);
+    ASSERT_EQ(auswahl.File1->count(), 1);
+    EXPECT_EQ(auswahl.File1->item(0)->text(), QStringLiteral("karte.png"));
+    // The drive list then shows the drive of that folder.
+    EXPECT_EQ(auswahl.Drive1->currentData().toString(), laufwerk_von(lesbar));
+
+    auswahl.Drive1->setCurrentIndex(auswahl.Drive1->findData(fehlend));
+    EXPECT_EQ(auswahl.ordner(), lesbar);
+    EXPECT_EQ(auswahl.File1->count(), 1);
+    EXPECT_EQ(auswahl.Drive1->currentData().toString(), laufwerk_von(lesbar));
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(Bildauswahl, ClosingUnloadsOnlyTheChooser) {
+    for (int weg = 0; weg < 2; ++weg) {
+        SCOPED_TRACE(weg);
+        CommonDialogForm& auswahl = öffnen();
+        if (weg == 0) {
+            auswahl.close(); // through the window system
+        } else {
+            QTest::keyClick(&auswahl, Qt::Key_Escape);
+        }
+        EXPECT_EQ(sitzung.geladen<CommonDialogForm>(), nullptr);
+        EXPECT_TRUE(bild().isVisible());
+        EXPECT_TRUE(bild().Speichern->isHidden());
+        test::aufräumen();
+    }
+}
+
+TEST_F(Bildauswahl, GoesWithThePictureWindow) {
+    öffnen();
+    bild().Zurück_cmd->click();
+    EXPECT_EQ(sitzung.geladen<CommonDialogForm>(), nullptr);
+}
+
+} // namespace
