@@ -27,7 +27,18 @@ class AccountErstellen : public QDialog {
     QPushButton* Command1;
     QPushButton* Command2;
 
+    // Escape and the window system's close do what "Abbrechen" does, so Login never stays
+    // disabled behind a vanished window.
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
   private:
+    void Command1_Click();
+    void Command2_Click();
+
     Sitzung& sitzung_;
 };
 

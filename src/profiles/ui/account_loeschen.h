@@ -25,7 +25,17 @@ class AccountLöschen : public QDialog {
     QPushButton* Command1;
     QPushButton* Command2;
 
+    // Escape and the window system's close do what "Abbrechen" does.
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
   private:
+    void Command1_Click();
+    void Command2_Click();
+
     Sitzung& sitzung_;
 };
 

@@ -28,7 +28,20 @@ class Login : public QWidget {
 
     int versuche = 3;
 
+  protected:
+    // Sees every key of the window before the control that has the focus (Enter logs in), and
+    // the focus and mouse of the two boxes.
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
   private:
+    void anordnen();
+    void text_name_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
     Sitzung& sitzung_;
 };
 

@@ -1,0 +1,111 @@
+#include "profiles/profile_store.h"
+
+#include "platform/file_system.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "profiles/password_hash.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+namespace fs = dateisystem;
+
+Profilprüfung profil_prüfen(const Datenbaum& baum, std::string_view name,
+                            std::string_view passwort) {
+    if (!ist_gültiger_benutzername(name)) {
+        return Profilprüfung::kein_profil;
+    }
+    const std::string pfad = baum.profildatei(name);
+    if (!fs::datei_existiert(pfad)) {
+        return Profilprüfung::kein_profil;
+    }
+    auto leser = Satzleser::öffnen(pfad);
+    if (!leser) {
+        return Profilprüfung::falsche_daten;
+    }
+    const auto gespeicherter_name = leser->text();
+    const auto hash = leser->text();
+    if (!gespeicherter_name || !hash || *gespeicherter_name != name ||
+        !passwort_prüfen(passwort, *hash)) {
+        return Profilprüfung::falsche_daten;
+    }
+    return Profilprüfung::richtig;
+}
+
+bool benutzer_vorhanden(const Datenbaum& baum, std::string_view name) {
+    return ist_gültiger_benutzername(name) && fs::ordner_existiert(baum.benutzerordner(name));
+}
+
+namespace {
+
+bool profil_anlegen(const Datenbaum& baum, std::string_view name, std::string_view passwort) {
+    for (const auto& ordner :
+         {baum.traumordner(name), baum.statistikordner(name), baum.bilderordner(name)}) {
+        if (!fs::ordner_erstellen(ordner)) {
+            return false;
+        }
+    }
+    if (!zeilendatei_schreiben(baum.ordnerliste(name), {})) {
+        return false;
+    }
+    const auto hash = passwort_hashen(passwort);
+    return hash && satzdatei_schreiben(baum.profildatei(name), {std::string(name), *hash});
+}
+
+} // namespace
+
+Erstellung profil_erstellen(const Datenbaum& baum, std::string_view name,
+                            std::string_view passwort) {
+    if (!ist_gültiger_benutzername(name)) {
+        return Erstellung::ungültiger_name;
+    }
+    if (benutzer_vorhanden(baum, name)) {
+        return Erstellung::schon_vorhanden;
+    }
+    if (!fs::ordner_existiert(baum.datenwurzel()) && !fs::ordner_erstellen(baum.datenwurzel())) {
+        return Erstellung::fehlgeschlagen;
+    }
+    const std::string benutzerordner = baum.benutzerordner(name);
+    if (!fs::ordner_erstellen(benutzerordner)) {
+        return Erstellung::fehlgeschlagen;
+    }
+    if (!profil_anlegen(baum, name, passwort)) {
+        // Half a profile would block the name ("schon vorhanden") without a way to log in or
+        // delete it; everything in it was made just now, so it can go whole.
+        fs::ordner_löschen(benutzerordner, true);
+        return Erstellung::fehlgeschlagen;
+    }
+    return Erstellung::angelegt;
+}
+
+Löschung profil_löschen(const Datenbaum& baum, std::string_view name) {
+    if (!ist_gültiger_benutzername(name)) {
+        return Löschung::unvollständig;
+    }
+    const std::string benutzerordner = baum.benutzerordner(name);
+    const auto profilname = fs::gespeicherter_name(baum.profildatei(name));
+    const auto einträge = fs::ordner_auflisten(benutzerordner);
+    if (!profilname || !einträge) {
+        return Löschung::unvollständig;
+    }
+    bool alles_weg = true;
+    for (const auto& eintrag : *einträge) {
+        if (eintrag.name == *profilname) {
+            continue;
+        }
+        const std::string pfad = benutzerordner + fs::trenner + eintrag.name;
+        const bool weg =
+            eintrag.ist_ordner ? fs::ordner_löschen(pfad, false) : fs::datei_löschen(pfad, false);
+        alles_weg = weg && alles_weg;
+    }
+    if (!alles_weg) {
+        return Löschung::unvollständig;
+    }
+    // Only the profile file is left (and whatever the listing cannot name); the folder deletion
+    // takes both, or fails on a read-only profile file, which then keeps the profile.
+    return fs::ordner_löschen(benutzerordner, false) ? Löschung::gelöscht : Löschung::unvollständig;
+}
+
+} // namespace velmora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/session.h"
+#include "platform/file_system.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "profiles/password_hash.h"
+#include "profiles/profile_store.h"
+#include "profiles/ui/login.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_program_folder.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+
+// A run of the program in a temporary program folder, with Login loaded, shown and active.
+class ProfilFenster : public ::testing::Test {
+  protected:
+    ProfilFenster() : sitzung(Datenbaum(ordner.pfad()), dialoge, [this] { beendet = true; }) {
+        login().show();
+        aktivieren(login());
+    }
+    ~ProfilFenster() override { aufräumen(); }
+
+    Login& login() { return sitzung.fenster<Login>(); }
+
+    static void aktivieren(QWidget& fenster) {
+        fenster.activateWindow();
+        QApplication::setActiveWindow(&fenster);
+        QApplication::processEvents();
+    }
+
+    // A profile made the way the creation window makes it; texts in UTF-8.
+    void profil(const char* name, const char* passwort) {
+        ASSERT_EQ(profil_erstellen(sitzung.baum(), cp1252(name), cp1252(passwort)),
+                  Erstellung::angelegt);
+    }
+
+    // Writes a file at the path the program would build for `name`'s profile file.
+    void profildatei_pflanzen(const std::string& name, const std::string& inhalt) {
+        ordner.ordner("Raderez/" + name);
+        ordner.datei("Raderez/" + name + "/" + name + ".exe", inhalt);
+    }
+
+    bool benutzerordner_da(const char* name) {
+        return dateisystem::ordner_existiert(sitzung.baum().benutzerordner(cp1252(name)));
+    }
+
+    void erwarte_meldung(std::size_t index, const QString& text, Symbol symbol,
+                         const QString& titel) {
+        ASSERT_LT(index, dialoge.meldungen.size()) << "no message " << index;
+        const auto& m = dialoge.meldungen[index];
+        EXPECT_EQ(m.text, text);
+        EXPECT_EQ(m.symbol, symbol);
+        EXPECT_EQ(m.knöpfe, Knöpfe::ok);
+        EXPECT_EQ(m.titel, titel);
+    }
+
+    ScriptedDialoge dialoge;
+    TempProgrammordner ordner;
+    bool beendet = false;
+    Sitzung sitzung;
+};
+
+inline const QString kein_benutzer = QStringLiteral("Dieser Benutzer existiert nicht");
+inline const QString fehler = QStringLiteral("Fehler");
+inline const QString kopierschutz =
+    QStringLiteral("Hey! Passwörter werden weder kopiert noch eingefügt!");
+
+// Names that must never become part of a path, with a reason for the trace.
+struct UnsichererName {
+    const char* name;
+    const char* warum;
+};
+inline const UnsichererName unsichere_namen[] = {
+    {".", "current folder"},
+    {"..", "parent folder"},
+    {"a/b", "separator"},
+    {"a\\b", "Windows separator"},
+    {" anna", "leading blank"},
+    {"anna ", "trailing blank"},
+    {".anna", "leading dot"},
+    {"anna.", "trailing dot"},
+    {"a:b", "colon"},
+    {"a*b", "asterisk"},
+    {"a?b", "question mark"},
+    {"a\"b", "double quote"},
+    {"a<b", "less-than"},
+    {"a>b", "greater-than"},
+    {"a|b", "bar"},
+    {"a\tb", "control character"},
+    {"Ordner", "folder list"},
+    {"oRDNER", "folder list in other case"},
+};
+
+} // namespace velmora::test
