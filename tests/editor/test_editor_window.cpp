@@ -1,0 +1,353 @@
+#include "app/session.h"
+#include "editor/ui/form1.h"
+#include "library/ui/form3.h"
+#include "pictures/ui/bild.h"
+#include "platform/file_system.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_program_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+QStringList einträge(const QComboBox* box) {
+    QStringList liste;
+    for (int i = 0; i < box->count(); ++i) {
+        liste << box->itemText(i);
+    }
+    return liste;
+}
+
+QStringList zahlen(int von, int bis) {
+    QStringList liste;
+    for (int i = von; i <= bis; ++i) {
+        liste << QString::number(i);
+    }
+    return liste;
+}
+
+// A choice from the list, as the mouse makes it: the entry becomes current and the box reports it.
+void wählen(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// One key press and release with the character it types.
+void tippen(QWidget* ziel, Qt::Key taste, const QString& text,
+            Qt::KeyboardModifiers umschalter = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Press, ziel, taste, text, umschalter);
+    QTest::sendKeyEvent(QTest::Release, ziel, taste, text, umschalter);
+}
+
+class Editorfenster : public ::testing::Test {
+  protected:
+    Editorfenster() : sitzung(Datenbaum(programmordner.pfad()), dialoge, [] {}) {
+        sitzung.zustand.aktueller_benutzer = "anna";
+        sitzung.zustand.aktueller_ordner = "Flug";
+        programmordner.ordner("Raderez/anna/Traumordner/Flug");
+        programmordner.ordner("Raderez/anna/Statistiken");
+        programmordner.ordner("Raderez/anna/Bilder");
+        programmordner.datei("Raderez/anna/Ordner.exe", "Flug\r\n");
+    }
+    ~Editorfenster() override { test::aufräumen(); }
+
+    Form1& editor() { return sitzung.fenster<Form1>(); }
+
+    test::ScriptedDialoge dialoge;
+    test::TempProgrammordner programmordner;
+    Sitzung sitzung;
+};
+
+TEST_F(Editorfenster, OeffnetMitDenTextenUndListenDesEntwurfs) {
+    Form1& f = editor();
+    EXPECT_TRUE(f.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("Informationen"));
+    EXPECT_EQ(f.Frame2->title(), QStringLiteral("Beschreibung"));
+
+    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Tag"));
+    EXPECT_EQ(f.Combo2->currentText(), QStringLiteral("Monat"));
+    EXPECT_EQ(f.Combo3->currentText(), QStringLiteral("Jahr"));
+    EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Schriftgröße"));
+    EXPECT_EQ(einträge(f.Combo1), zahlen(1, 31));
+    EXPECT_EQ(einträge(f.Combo2), zahlen(1, 12));
+    EXPECT_EQ(einträge(f.Combo3), zahlen(2000, 2020));
+    EXPECT_EQ(einträge(f.Combo4), zahlen(8, 72));
+    EXPECT_EQ(einträge(f.text_stimmung), zahlen(0, 10));
+    EXPECT_EQ(einträge(f.text_traumart),
+              (QStringList{QStringLiteral("Trübtraum"), QStringLiteral("Präluzider Traum"),
+                           QStringLiteral("Klartraum")}));
+    EXPECT_EQ(einträge(f.text_tag),
+              (QStringList{QStringLiteral("Montag"), QStringLiteral("Dienstag"),
+                           QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"),
+                           QStringLiteral("Freitag"), QStringLiteral("Samstag"),
+                           QStringLiteral("Sonntag")}));
+    EXPECT_EQ(
+        einträge(f.text_gefühl),
+        (QStringList{QStringLiteral("Angst"), QStringLiteral("Verzweiflung"), QStringLiteral("Wut"),
+                     QStringLiteral("Hass"), QStringLiteral("Freude"), QStringLiteral("Trauer"),
+                     QStringLiteral("Liebe"), QStringLiteral("Neutral"), QStringLiteral("Anderes"),
+                     QStringLiteral("Keines")}));
+    for (QComboBox* box : {f.Combo1, f.Combo2, f.Combo3, f.Combo4, f.text_tag, f.text_traumart,
+                           f.text_stimmung, f.text_gefühl}) {
+        EXPECT_TRUE(box->isEditable()) << box->objectName().toStdString();
+        EXPECT_EQ(box->insertPolicy(), QComboBox::NoInsert);
+    }
+    for (QComboBox* box : {f.text_tag, f.text_traumart, f.text_stimmung, f.text_gefühl}) {
+        EXPECT_TRUE(box->currentText().isEmpty()) << box->objectName().toStdString();
+    }
+
+    EXPECT_TRUE(f.text_datum->text().isEmpty());
+    EXPECT_FALSE(f.text_datum->isEnabled());
+    EXPECT_TRUE(f.text_datum->isReadOnly());
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("001_traumtitel"));
+    EXPECT_EQ(f.text_titel->toolTip(),
+              QStringLiteral("Träume werden später alphabetisch angezeigt! Benenne die Dateien am "
+                             "Besten so: 001_TraumtitelX1"));
+    EXPECT_EQ(f.check_bild_speichern->text(), QStringLiteral("Bild zu diesem Traum speichern"));
+    EXPECT_FALSE(f.check_bild_speichern->isChecked());
+    EXPECT_TRUE(f.text_traum_beschreibung->toPlainText().isEmpty());
+    EXPECT_DOUBLE_EQ(f.text_traum_beschreibung->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(f.text_traum_beschreibung->font().family().startsWith(QStringLiteral("Comic")));
+    EXPECT_FALSE(f.Command6->isVisibleTo(&f));
+    EXPECT_FALSE(f.Command6->icon().isNull());
+
+    EXPECT_EQ(f.Command2->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(f.Command2->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(f.Command3->text(), QStringLiteral("Hauptmenü"));
+    EXPECT_EQ(f.Command4->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(f.alle_traumdateien_durchsuchen_cmd->text(), QStringLiteral("Alle Träume"));
+    EXPECT_EQ(f.diesen_traum_durchsuchen_cmd->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_EQ(f.traum_menue->title(), QStringLiteral("Traum"));
+    EXPECT_EQ(f.durchsuchen_menue->title(), QStringLiteral("Durchsuchen"));
+    EXPECT_TRUE(dialoge.meldungen.empty()) << "loading shows no message";
+}
+
+TEST_F(Editorfenster, DatumEntstehtAusDenDreiListen) {
+    Form1& f = editor();
+    wählen(f.Combo1, QStringLiteral("5"));
+    EXPECT_EQ(f.text_datum->text(), QStringLiteral("5.Monat.Jahr"));
+    wählen(f.Combo2, QStringLiteral("3"));
+    wählen(f.Combo3, QStringLiteral("2008"));
+    EXPECT_EQ(f.text_datum->text(), QStringLiteral("5.3.2008"));
+
+    // A stored date is replaced by the first list choice, the others still show their captions.
+    Traumeintrag gespeichert;
+    gespeichert.datum = "12.11.2019";
+    auto& neu = sitzung.fenster<Form1>();
+    sitzung.entladen(neu);
+    Form1& geöffnet = editor();
+    geöffnet.eintrag_anzeigen(gespeichert);
+    EXPECT_EQ(geöffnet.text_datum->text(), QStringLiteral("12.11.2019"));
+    wählen(geöffnet.Combo2, QStringLiteral("7"));
+    EXPECT_EQ(geöffnet.text_datum->text(), QStringLiteral("Tag.7.Jahr"));
+}
+
+TEST_F(Editorfenster, SchriftgroesseAusCombo4) {
+    Form1& f = editor();
+    wählen(f.Combo4, QStringLiteral("72"));
+    EXPECT_DOUBLE_EQ(f.text_traum_beschreibung->font().pointSizeF(), 72.0);
+    f.Combo4->setEditText(QStringLiteral("riesig"));
+    emit f.Combo4->activated(-1);
+    EXPECT_DOUBLE_EQ(f.text_traum_beschreibung->font().pointSizeF(), 72.0);
+}
+
+struct Titeltaste {
+    const char* name;
+    Qt::Key taste;
+    QString text;
+    bool erlaubt;
+};
+
+TEST_F(Editorfenster, TitelregelLaesstNurKleinbuchstabenZiffernUnterstrichUndRuecktasteDurch) {
+    const Titeltaste fälle[] = {
+        {"Großbuchstabe", Qt::Key_A, QStringLiteral("A"), false},
+        {"Umlaut", Qt::Key_Adiaeresis, QStringLiteral("ä"), false},
+        {"Leerzeichen", Qt::Key_Space, QStringLiteral(" "), false},
+        {"Bindestrich", Qt::Key_Minus, QStringLiteral("-"), false},
+        {"Punkt", Qt::Key_Period, QStringLiteral("."), false},
+        {"Schrägstrich", Qt::Key_Slash, QStringLiteral("/"), false},
+        {"Eingabetaste", Qt::Key_Return, QStringLiteral("\r"), false},
+        {"Kleinbuchstabe", Qt::Key_Z, QStringLiteral("z"), true},
+        {"Unterstrich", Qt::Key_Underscore, QStringLiteral("_"), true},
+        {"Ziffer", Qt::Key_7, QStringLiteral("7"), true},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Form1& f = editor();
+        f.text_titel->setText(QStringLiteral("ab"));
+        dialoge.leeren();
+        tippen(f.text_titel, fall.taste, fall.text);
+        if (fall.erlaubt) {
+            EXPECT_TRUE(dialoge.meldungen.empty());
+            EXPECT_EQ(f.text_titel->text(), QStringLiteral("ab") + fall.text);
+        } else {
+            ASSERT_EQ(dialoge.meldungen.size(), 1u);
+            EXPECT_EQ(dialoge.letzte().text,
+                      QStringLiteral("Nur Kleinschreibung. Sonderzeichen (außer 'Unterstrich') "
+                                     "und Umlaute sind verboten"));
+            EXPECT_EQ(dialoge.letzte().symbol, Symbol::keins);
+            EXPECT_EQ(dialoge.letzte().knöpfe, Knöpfe::ok);
+            EXPECT_EQ(dialoge.letzte().titel, QStringLiteral("Velmora"));
+            EXPECT_EQ(f.text_titel->text(), QStringLiteral("ab"));
+        }
+    }
+
+    Form1& f = editor();
+    f.text_titel->setText(QStringLiteral("abc"));
+    dialoge.leeren();
+    tippen(f.text_titel, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(Editorfenster, TitelregelGiltNichtFuerTexteAusDemProgrammUndNichtUmgehbarDurchEinfuegen) {
+    Form1& f = editor();
+    f.text_titel->setText(QStringLiteral("Gespeichert Mit Ä"));
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("Gespeichert Mit Ä"));
+    tippen(f.text_titel, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("Gespeichert Mit ")) << "still editable";
+    EXPECT_TRUE(dialoge.meldungen.empty());
+
+    f.text_titel->setText(QStringLiteral("traum"));
+    QApplication::clipboard()->setText(QStringLiteral("Böser Titel"));
+    f.text_titel->end(false);
+    tippen(f.text_titel, Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("traum"));
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_TRUE(dialoge.letzte().text.startsWith(QStringLiteral("Nur Kleinschreibung.")));
+
+    // Paste by other ways (context menu, middle button) goes through the validator.
+    f.text_titel->paste();
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("traum"));
+
+    QApplication::clipboard()->setText(QStringLiteral("_002"));
+    dialoge.leeren();
+    tippen(f.text_titel, Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(f.text_titel->text(), QStringLiteral("traum_002"));
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(Editorfenster, TraumartNurAusDerListe) {
+    Form1& f = editor();
+    f.text_traumart->setEditText(QStringLiteral("Klar"));
+    tippen(f.text_traumart, Qt::Key_X, QStringLiteral("x"));
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text,
+              QStringLiteral("Bitte nur Auswahlmöglichkeiten aus der Combo wählen"));
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::keins);
+    EXPECT_EQ(dialoge.letzte().knöpfe, Knöpfe::ok);
+    EXPECT_TRUE(dialoge.letzte().titel.isEmpty());
+    EXPECT_TRUE(f.text_traumart->currentText().isEmpty());
+
+    wählen(f.text_traumart, QStringLiteral("Präluzider Traum"));
+    tippen(f.text_traumart, Qt::Key_Down, QString());
+    EXPECT_EQ(dialoge.meldungen.size(), 2u) << "every key counts, not only letters";
+    EXPECT_TRUE(f.text_traumart->currentText().isEmpty());
+
+    dialoge.leeren();
+    wählen(f.text_traumart, QStringLiteral("Klartraum"));
+    EXPECT_TRUE(dialoge.meldungen.empty()) << "a choice with the mouse brings no message";
+    EXPECT_EQ(f.text_traumart->currentText(), QStringLiteral("Klartraum"));
+}
+
+struct Zeichentaste {
+    const char* name;
+    Qt::Key taste;
+    QString text;
+    Qt::KeyboardModifiers umschalter;
+    bool hinweis;
+};
+
+TEST_F(Editorfenster, KommaUndSechsBringenDenTraumzeichenHinweisUndWerdenGetippt) {
+    const Zeichentaste fälle[] = {
+        {"Komma", Qt::Key_Comma, QStringLiteral(","), Qt::NoModifier, true},
+        {"Umschalt+Komma", Qt::Key_Semicolon, QStringLiteral(";"), Qt::ShiftModifier, true},
+        {"Sechs", Qt::Key_6, QStringLiteral("6"), Qt::NoModifier, true},
+        {"Umschalt+Sechs", Qt::Key_Ampersand, QStringLiteral("&"), Qt::ShiftModifier, true},
+        {"Sechs des Ziffernblocks", Qt::Key_6, QStringLiteral("6"), Qt::KeypadModifier, false},
+        {"Buchstabe", Qt::Key_U, QStringLiteral("u"), Qt::NoModifier, false},
+        {"Fünf", Qt::Key_5, QStringLiteral("5"), Qt::NoModifier, false},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Form1& f = editor();
+        f.text_traumzeichen->setText(QStringLiteral("Hund"));
+        f.text_traumzeichen->end(false);
+        dialoge.leeren();
+        tippen(f.text_traumzeichen, fall.taste, fall.text, fall.umschalter);
+        EXPECT_EQ(f.text_traumzeichen->text(), QStringLiteral("Hund") + fall.text);
+        if (fall.hinweis) {
+            ASSERT_EQ(dialoge.meldungen.size(), 1u);
+            EXPECT_EQ(dialoge.letzte().text,
+                      QStringLiteral("Mehrere Traumzeichen bitte durch 'und' trennen!"));
+            EXPECT_EQ(dialoge.letzte().symbol, Symbol::keins);
+            EXPECT_TRUE(dialoge.letzte().titel.isEmpty());
+        } else {
+            EXPECT_TRUE(dialoge.meldungen.empty());
+        }
+    }
+}
+
+TEST_F(Editorfenster, InfoMeldungHatAchtZeilenMitWagenruecklauf) {
+    editor().Command4->trigger();
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    const auto& meldung = dialoge.letzte();
+    EXPECT_EQ(meldung.symbol, Symbol::keins);
+    EXPECT_EQ(meldung.knöpfe, Knöpfe::ok);
+    EXPECT_TRUE(meldung.titel.isEmpty());
+    EXPECT_FALSE(meldung.text.contains(QLatin1Char('\n')));
+    const QStringList zeilen = meldung.text.split(QLatin1Char('\r'));
+    ASSERT_EQ(zeilen.size(), 8);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Bei Fragen oder Anregungen, bitte eine eMail an:"));
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral(".example")));
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral("Velmora")));
+    EXPECT_TRUE(zeilen[2].isEmpty());
+    EXPECT_EQ(zeilen[3], QStringLiteral("Viel Spaß beim Verwenden dieses Programmes,"));
+    EXPECT_FALSE(zeilen[4].isEmpty());
+    EXPECT_FALSE(zeilen[5].isEmpty());
+    EXPECT_TRUE(zeilen[6].isEmpty());
+    EXPECT_TRUE(zeilen[7].contains(QStringLiteral(".example")));
+}
+
+TEST_F(Editorfenster, HauptmenueZeigtDieBibliothekOhneZuSpeichernOderZuFragen) {
+    Form1& f = editor();
+    f.show();
+    f.text_titel->setText(QStringLiteral("ungespeichert"));
+    f.text_traum_beschreibung->setPlainText(QStringLiteral("geändert"));
+    f.Command3->trigger();
+    EXPECT_EQ(sitzung.geladen<Form1>(), nullptr);
+    Form3* bibliothek = sitzung.geladen<Form3>();
+    ASSERT_NE(bibliothek, nullptr);
+    EXPECT_TRUE(bibliothek->isVisible());
+    for (const auto& meldung : dialoge.meldungen) {
+        EXPECT_NE(meldung.knöpfe, Knöpfe::ja_nein) << meldung.text.toStdString();
+    }
+    EXPECT_FALSE(
+        dateisystem::datei_existiert(sitzung.baum().traumdatei("anna", "Flug", "ungespeichert")));
+    test::aufräumen();
+    EXPECT_EQ(editor().text_titel->text(), QStringLiteral("001_traumtitel"))
+        << "a new opening starts from the design texts";
+}
+
+TEST_F(Editorfenster, BildknopfZeigtDieBildansicht) {
+    Form1& f = editor();
+    f.show();
+    f.Command6->show();
+    f.Command6->click();
+    Bild* bild = sitzung.geladen<Bild>();
+    ASSERT_NE(bild, nullptr);
+    EXPECT_TRUE(bild->isVisible());
+    EXPECT_FALSE(f.isEnabled());
+}
+
+} // namespace
+} // namespace velmora
