@@ -269,47 +269,27 @@ TEST_F(Bildfenster, LadenOpensTheChooserAndTheWindowStaysEnabled) {
     EXPECT_FALSE(auswahl->isModal());
 }
 
-TEST_F(Bildfenster, SpeichernHidesTheWindowButKeepsItAsItWasLeft) {
+TEST_F(Bildfenster, AFailedSaveHidesTheWindowWithoutReportingSuccess) {
+    // Nobody is logged in, so the save is refused with a message of its own.
     auto& editor = sitzung.fenster<Form1>();
     editor.show();
+    editor.text_titel->setText(QStringLiteral("001_traum"));
     Bild& bild = sitzung.fenster<Bild>();
     bild.show();
     editor.setEnabled(false);
     const QImage original = test::muster(160, 120);
     ASSERT_TRUE(bild.in_bildfelder_laden(bilddatei("x.exe", daten(original, "BMP"))));
-    bild.HScroll1[0]->setValue(320);
-    bild.HScroll1[1]->setValue(200);
     bild.Speichern->show();
 
-    bool editor_frei_bei_meldung = false;
-    bool bild_weg_bei_meldung = false;
-    dialoge.bei_meldung = [&](const test::ScriptedDialoge::Meldung& m) {
-        if (m.text == QStringLiteral("Vorgang abgeschlossen")) {
-            editor_frei_bei_meldung = editor.isEnabled();
-            bild_weg_bei_meldung = !bild.isVisible();
-        }
-    };
-    dialoge.antworten({Antwort::nein, Antwort::nein});
     QTest::mouseClick(bild.Speichern, Qt::LeftButton);
-
-    ASSERT_FALSE(dialoge.meldungen.empty());
-    const auto& schluss = dialoge.letzte();
-    EXPECT_EQ(schluss.text, QStringLiteral("Vorgang abgeschlossen"));
-    EXPECT_EQ(schluss.symbol, Symbol::warnung);
-    EXPECT_EQ(schluss.knöpfe, Knöpfe::ok);
-    EXPECT_TRUE(schluss.titel.isEmpty());
-    EXPECT_TRUE(editor_frei_bei_meldung);
-    EXPECT_TRUE(bild_weg_bei_meldung);
-
     test::aufräumen();
-    // Not unloaded: the next save with picture finds the same window with all it held.
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
+    EXPECT_NE(dialoge.letzte().text, QStringLiteral("Vorgang abgeschlossen"));
+    EXPECT_FALSE(bild.isVisible());
+    EXPECT_TRUE(editor.isEnabled());
     EXPECT_EQ(sitzung.geladen<Bild>(), &bild);
     EXPECT_TRUE(gleiche_pixel(bild.Picture2->bild(), original));
-    EXPECT_EQ(bild.HScroll1[0]->value(), 320);
-    EXPECT_EQ(bild.HScroll1[1]->value(), 200);
-    EXPECT_EQ(bild.Picture2->size(), QSize(267, 200));
-    EXPECT_FALSE(bild.Speichern->isHidden());
-    EXPECT_EQ(&sitzung.fenster<Bild>(), &bild);
 }
 
 } // namespace

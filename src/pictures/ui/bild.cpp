@@ -161,14 +161,17 @@ bool Bild::bild_speichern(const std::string& pfad) {
 }
 
 void Bild::speichern_und_ausblenden() {
-    traum_mit_bild_speichern(sitzung_);
+    const bool gelungen = traum_mit_bild_speichern(sitzung_);
     auswahl_schließen();
     hide();
     if (Form1* editor = sitzung_.geladen<Form1>()) {
         editor->setEnabled(true);
     }
-    sitzung_.meldung(QStringLiteral("Vorgang abgeschlossen"), Symbol::warnung, Knöpfe::ok,
-                     QString());
+    // A failed save has told the user why; it must not be followed by a report of success.
+    if (gelungen) {
+        sitzung_.meldung(QStringLiteral("Vorgang abgeschlossen"), Symbol::warnung, Knöpfe::ok,
+                         QString());
+    }
 }
 
 void Bild::zurück() {
