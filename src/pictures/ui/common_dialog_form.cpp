@@ -70,6 +70,13 @@ CommonDialogForm::CommonDialogForm(Sitzung& sitzung)
                     ordner_setzen(ordner_);
                 }
             });
+    // The model reads folders in the background; the way down to the current folder can only be
+    // opened once each step of it has been read.
+    connect(ordnermodell_, &QFileSystemModel::directoryLoaded, this, [this](const QString& pfad) {
+        if (ordner_ == pfad || ordner_.startsWith(pfad)) {
+            ordner_zeigen();
+        }
+    });
     connect(File1, &QListWidget::currentItemChanged, this, [this] { datei_angeklickt(); });
     connect(File1, &QListWidget::itemClicked, this, [this] { datei_angeklickt(); });
     connect(Command1, &QPushButton::clicked, this, [this] { laden_und_schließen(); });
@@ -83,16 +90,24 @@ bool CommonDialogForm::ordner_setzen(const QString& ordner) {
         return false;
     }
     ordner_ = QDir::cleanPath(info.absoluteFilePath());
-    const QModelIndex index = ordnermodell_->index(ordner_);
-    if (index.isValid()) {
-        const QSignalBlocker still(Dir1->selectionModel());
-        Dir1->setCurrentIndex(index);
-        Dir1->scrollTo(index);
-        Dir1->expand(index);
-    }
+    ordner_zeigen();
     laufwerk_anzeigen();
     dateien_auflisten();
     return true;
+}
+
+void CommonDialogForm::ordner_zeigen() {
+    const QModelIndex index = ordnermodell_->index(ordner_);
+    if (!index.isValid()) {
+        return;
+    }
+    for (QModelIndex über = index.parent(); über.isValid(); über = über.parent()) {
+        Dir1->expand(über);
+    }
+    Dir1->expand(index);
+    const QSignalBlocker still(Dir1->selectionModel());
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void CommonDialogForm::laufwerk_gewechselt() {

@@ -36,6 +36,7 @@ class CommonDialogForm : public QDialog {
     void reject() override;
 
   private:
+    void ordner_zeigen();
     void laufwerk_gewechselt();
     void laufwerk_anzeigen();
     void dateien_auflisten();
