@@ -59,11 +59,7 @@ TEST_F(Nutzerbaum, CloakingThenUncloakingGivesEveryFileItsNameBack) {
     auto erwartet = vorher;
     for (const char* datei :
          {"Alptraum/001_flug.exe", "Alptraum/Alt/002_alt.exe", "Klar/003_see.exe"}) {
-        const std::string pfad = std::string("Anna/Traumordner/") + datei;
-        const auto schnitt = pfad.rfind('/') + 1;
-        const auto inhalt = erwartet.at(pfad);
-        erwartet.erase(pfad);
-        erwartet[pfad.substr(0, schnitt) + kloak(pfad.substr(schnitt))] = inhalt;
+        test::kloakiert_erwarten(erwartet, std::string("Anna/Traumordner/") + datei);
     }
     // Folders keep their names; the profile file, the folder list, statistics and pictures too.
     EXPECT_EQ(abbild(), erwartet);

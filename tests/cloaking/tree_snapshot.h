@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "profiles/codecs.h"
 
 #include <map>
 #include <string>
@@ -27,6 +28,14 @@ inline std::map<std::string, std::string> baum_abbild(const std::string& wurzel,
         }
     }
     return abbild;
+}
+
+// The snapshot expected after the file at `pfad` (relative, as in the snapshot) was cloaked.
+inline void kloakiert_erwarten(std::map<std::string, std::string>& abbild,
+                               const std::string& pfad) {
+    const auto schnitt = pfad.rfind('/') + 1;
+    abbild[pfad.substr(0, schnitt) + verschlüsseln(pfad.substr(schnitt)).text] = abbild.at(pfad);
+    abbild.erase(pfad);
 }
 
 } // namespace velmora::test

@@ -1,10 +1,44 @@
 #include "library/ui/form3.h"
 
+#include "app/artwork.h"
 #include "app/controls.h"
 #include "app/session.h"
 #include "cloaking/ui/tool_frame.h"
+#include "editor/ui/form1.h"
+#include "library/dream_list.h"
+#include "library/folder_list.h"
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace velmora {
+namespace {
+
+std::vector<std::string> einträge_von(const QListWidget& liste) {
+    std::vector<std::string> einträge;
+    for (int i = 0; i < liste.count(); ++i) {
+        einträge.push_back(aus_qstring(liste.item(i)->text()).value_or(std::string()));
+    }
+    return einträge;
+}
+
+QString gewählter_text(const QListWidget& liste) {
+    const auto gewählt = liste.selectedItems();
+    return gewählt.isEmpty() ? QString() : gewählt.front()->text();
+}
+
+} // namespace
+
+int eintrag_finden(const QListWidget& liste, const QString& text) {
+    const auto gesucht = aus_qstring(text);
+    return gesucht ? eintrag_finden(einträge_von(liste), *gesucht) : -1;
+}
 
 Form3::Form3(Sitzung& sitzung)
     : Label2(benannt(new QLabel(QStringLiteral("Du hast folgende Ordner:"), this), "Label2")),
@@ -26,6 +60,238 @@ Form3::Form3(Sitzung& sitzung)
       Command1(benannt(new QPushButton(QStringLiteral("Programm beenden"), this), "Command1")),
       Frame1(new Werkzeugrahmen(this)), sitzung_(sitzung) {
     setObjectName(QStringLiteral("Form3"));
+    anordnen();
+
+    // Only a change of the selection chooses: the focus alone must not choose a folder.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty()) {
+            List1_Click();
+        }
+    });
+    connect(List3, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List3->selectedItems().isEmpty()) {
+            List3_Click();
+        }
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(hinzufügen_cmd, &QPushButton::clicked, this, [this] { hinzufügen_cmd_Click(); });
+    connect(löschen_cmd, &QPushButton::clicked, this, [this] { löschen_cmd_Click(); });
+
+    laden();
+}
+
+void Form3::anordnen() {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Velmora"));
+    setFixedSize(760, 540);
+    hintergrund_ = hintergrundbild(size());
+
+    for (QLabel* label : {Label2, Label1}) {
+        label->setWordWrap(true);
+        label->setStyleSheet(QStringLiteral("color: #f6f0ff; font-weight: bold; font-size: 11pt;"));
+    }
+    for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
+                               Command2, Command5, Command1}) {
+        knopf->setMinimumHeight(30);
+    }
+
+    // Two columns, folders and dreams, each a heading, its list and its three buttons.
+    auto* spalten = new QGridLayout;
+    spalten->setHorizontalSpacing(28);
+    spalten->setVerticalSpacing(8);
+    spalten->addWidget(Label2, 0, 0, Qt::AlignBottom);
+    spalten->addWidget(Label1, 0, 1, Qt::AlignBottom);
+    spalten->addWidget(List1, 1, 0);
+    spalten->addWidget(List3, 1, 1);
+    spalten->setRowStretch(1, 1);
+    int zeile = 2;
+    for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3}) {
+        spalten->addWidget(knopf, zeile++, 0);
+    }
+    zeile = 2;
+    for (QPushButton* knopf : {träume_löschen_cmd, Command4, Command2}) {
+        spalten->addWidget(knopf, zeile++, 1);
+    }
+    spalten->setColumnStretch(0, 1);
+    spalten->setColumnStretch(1, 1);
+
+    auto* unten = new QHBoxLayout;
+    Command5->setMinimumWidth(160);
+    Command1->setMinimumWidth(160);
+    unten->addWidget(Command5);
+    unten->addStretch(1);
+    unten->addWidget(Command1);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(32, 28, 32, 28);
+    haupt->setSpacing(22);
+    haupt->addLayout(spalten, 1);
+    haupt->addLayout(unten);
+}
+
+void Form3::laden() {
+    löschen_cmd->setEnabled(false);
+    Command3->setEnabled(false);
+    träume_löschen_cmd->setEnabled(false);
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+
+    const std::string pfad = sitzung_.baum().ordnerliste(sitzung_.zustand.aktueller_benutzer);
+    if (auto ordner = ordnerliste_lesen(pfad)) {
+        for (const auto& name : *ordner) {
+            List1->addItem(zu_qstring(name));
+        }
+    } else if (dateisystem::datei_existiert(pfad)) {
+        ordnerliste_gelesen_ = false;
+        sitzung_.meldung(QStringLiteral("Die Liste deiner Ordner konnte nicht gelesen werden!\r"
+                                        "Neue Ordner werden erst wieder in ihr vermerkt, wenn "
+                                        "sie lesbar ist."),
+                         Symbol::fehler);
+    }
+    // A missing list is written anew by the first folder created.
+
+    Label2->setToolTip(QStringLiteral("Anklicken zum Einsehen & Doppelklick zum Öffnen"));
+    Label1->setToolTip(QStringLiteral("Doppelklick zum Öffnen"));
+}
+
+void Form3::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.drawPixmap(0, 0, hintergrund_);
+}
+
+void Form3::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    if (const QScreen* bildschirm = screen()) {
+        move(bildschirm->availableGeometry().center() - rect().center());
+    }
+}
+
+std::string Form3::gewählter_ordner() const {
+    return aus_qstring(gewählter_text(*List1)).value_or(std::string());
+}
+
+void Form3::ordner_wählen(int zeile) {
+    {
+        const QSignalBlocker sperre(List1);
+        List1->setCurrentRow(zeile);
+    }
+    List1_Click();
+}
+
+void Form3::List1_Click() {
+    auto& zustand = sitzung_.zustand;
+    zustand.aktueller_ordner = gewählter_ordner();
+    List3->clear();
+    // A name from the folder list becomes part of a path: one that is not a plain folder name
+    // (an empty line, "..", a separator) must not lead the dream list out of the dream tree.
+    const bool sicher = ist_sicherer_name(zustand.aktueller_ordner);
+    if (sicher) {
+        for (const auto& name : traumliste(sitzung_.baum().traumordner_von(
+                 zustand.aktueller_benutzer, zustand.aktueller_ordner))) {
+            List3->addItem(zu_qstring(name));
+        }
+    }
+    Command3->setEnabled(sicher);
+    löschen_cmd->setEnabled(true);
+}
+
+void Form3::List3_Click() {
+    Command2->setEnabled(true);
+    träume_löschen_cmd->setEnabled(true);
+    Command4->setEnabled(true);
+}
+
+void Form3::Command3_Click() {
+    sitzung_.zustand.aktueller_ordner = gewählter_ordner();
+    Sitzung& sitzung = sitzung_;
+    sitzung.entladen(*this);
+    sitzung.fenster<Form1>().show();
+}
+
+void Form3::Command1_Click() {
+    if (sitzung_.meldung(QStringLiteral("Ausloggen und Programm beenden?"), Symbol::frage,
+                         Knöpfe::ja_nein, QString()) != Antwort::ja) {
+        return;
+    }
+    Frame1->pfad_txt->setText(
+        zu_qstring(sitzung_.baum().traumordner(sitzung_.zustand.aktueller_benutzer)));
+    Frame1->Auflisten_cmd->click();
+    Frame1->Verschlüsseln_cmd->click();
+    Frame1->übersprungene_melden(sitzung_.dialoge());
+    sitzung_.beenden();
+}
+
+void Form3::hinzufügen_cmd_Click() {
+    const QString eingabe = sitzung_.dialoge().eingabe(
+        QStringLiteral("Bitte den gewünschten Name des Ordners eingeben (z.B. Albträume)"),
+        QStringLiteral("Ordner erstellen"), QString());
+    const auto name = aus_qstring(eingabe);
+    if (!name) {
+        sitzung_.meldung(QStringLiteral("Der Ordnername enthält Zeichen, die nicht gespeichert "
+                                        "werden können!\rBitte wähle einen anderen Namen."),
+                         Symbol::fehler);
+        return;
+    }
+    const int gefunden = eintrag_finden(*List1, eingabe);
+    if (gefunden >= 0) {
+        sitzung_.meldung(QStringLiteral("Dieser Ordner existiert bereits!"), Symbol::fehler,
+                         Knöpfe::ok, QString());
+        ordner_wählen(gefunden);
+        return;
+    }
+    if (name->empty()) {
+        return;
+    }
+    if (!ist_sicherer_name(*name)) {
+        sitzung_.meldung(
+            QStringLiteral("Dieser Ordnername ist nicht erlaubt!\rEin Ordnername darf nicht mit "
+                           "einem Punkt oder Leerzeichen beginnen oder enden und keines dieser "
+                           "Zeichen enthalten: \\ / : * ? \" < > |"),
+            Symbol::fehler);
+        return;
+    }
+    List1->addItem(eingabe);
+    dateisystem::ordner_erstellen(
+        sitzung_.baum().traumordner_von(sitzung_.zustand.aktueller_benutzer, *name));
+    ordnerliste_speichern();
+}
+
+void Form3::löschen_cmd_Click() {
+    const std::string name = gewählter_ordner();
+    if (name.empty()) {
+        sitzung_.meldung(
+            QStringLiteral("Markiere erst einen bestehenden Ordner in der obrigen Liste"),
+            Symbol::fehler, Knöpfe::ok, QStringLiteral("Fehler"));
+    } else if (sitzung_.meldung(QStringLiteral("Willst du den Ordner wirklich löschen?"),
+                                Symbol::frage, Knöpfe::ja_nein, QString()) == Antwort::ja) {
+        // Only a plain folder name may reach the file system: anything else could name a folder
+        // outside the dream tree. Such an entry only leaves the list.
+        if (ist_sicherer_name(name)) {
+            dateisystem::ordner_löschen(
+                sitzung_.baum().traumordner_von(sitzung_.zustand.aktueller_benutzer, name), true);
+        }
+        const int zeile = eintrag_finden(*List1, zu_qstring(name));
+        {
+            const QSignalBlocker sperre(List1);
+            delete List1->takeItem(zeile);
+        }
+        // The folder's dreams are gone with it.
+        List3->clear();
+        ordnerliste_speichern();
+    }
+    // Nothing stays chosen, so that a click on the same folder chooses it again.
+    List1->clearSelection();
+    Command3->setEnabled(false);
+    löschen_cmd->setEnabled(false);
+}
+
+void Form3::ordnerliste_speichern() {
+    if (!ordnerliste_gelesen_) {
+        return;
+    }
+    ordnerliste_schreiben(sitzung_.baum().ordnerliste(sitzung_.zustand.aktueller_benutzer),
+                          einträge_von(*List1));
 }
 
 } // namespace velmora

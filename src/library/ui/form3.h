@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+
+#include <string>
 
 namespace velmora {
 
@@ -30,8 +33,34 @@ class Form3 : public QWidget {
     QPushButton* Command1;
     Werkzeugrahmen* Frame1;
 
+    // The folder choice: the chosen folder becomes `aktueller_ordner` and List3 shows its dreams.
+    void List1_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
   private:
+    void anordnen();
+    void laden();
+    void List3_Click();
+    void Command3_Click();
+    void Command1_Click();
+    void hinzufügen_cmd_Click();
+    void löschen_cmd_Click();
+
+    std::string gewählter_ordner() const;
+    void ordner_wählen(int zeile);
+    void ordnerliste_speichern();
+
     Sitzung& sitzung_;
+    QPixmap hintergrund_;
+    // False when an existing folder list could not be read: rewriting it from the (then empty)
+    // list box would lose every folder name in it.
+    bool ordnerliste_gelesen_ = true;
 };
+
+// The first entry of the list equal to `text` without regard to letter case; -1 when none.
+int eintrag_finden(const QListWidget& liste, const QString& text);
 
 } // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the library shows of a dream folder.
+namespace velmora {
+
+// The names of the folder's ordinary files (no hidden files, no sub-folders), in lower case and
+// in German alphabetical order without regard to case; empty when the folder cannot be listed.
+std::vector<std::string> traumliste(std::string_view ordnerpfad);
+
+// German alphabetical order without regard to case, as the library's dream list keeps it.
+void deutsch_sortieren(std::vector<std::string>& namen);
+
+} // namespace velmora

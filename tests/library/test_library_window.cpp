@@ -1,0 +1,147 @@
+#include "cloaking/ui/tool_frame.h"
+#include "editor/ui/form1.h"
+#include "library/dream_list.h"
+#include "library/library_fixture.h"
+#include "profiles/codecs.h"
+
+using namespace velmora;
+using test::Bibliothek;
+
+namespace {
+
+const QString ordner_erstellen = QStringLiteral("Ordner erstellen");
+const QString ordner_löschen = QStringLiteral("Ordner löschen");
+const QString neuer_traum = QStringLiteral("Neuen Traum eintragen");
+const QString traum_löschen = QStringLiteral("Traum löschen");
+const QString umbenennen = QStringLiteral("Traum umbenennen");
+const QString ansehen = QStringLiteral("Traum ansehen");
+const QString statistiken = QStringLiteral("Statistiken");
+const QString beenden = QStringLiteral("Programm beenden");
+
+} // namespace
+
+TEST_F(Bibliothek, LoadsWithDesignTextsFolderListAndInitialButtonStates) {
+    ordner_anlegen("Klar\r\n\r\nAlb\r\n", {"Klar", "Alb"});
+    Form3& f = öffnen();
+
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "fixed size";
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Du hast folgende Ordner:"));
+    EXPECT_EQ(f.Label2->toolTip(),
+              QStringLiteral("Anklicken zum Einsehen & Doppelklick zum Öffnen"));
+    EXPECT_EQ(f.Label1->text(),
+              QStringLiteral("Darin befinden sich diese Träume: (alphabetisch geordnet)"));
+    EXPECT_EQ(f.Label1->toolTip(), QStringLiteral("Doppelklick zum Öffnen"));
+    EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
+
+    // File order, the empty line as an empty entry.
+    EXPECT_EQ(einträge(*f.List1),
+              (QStringList{QStringLiteral("Klar"), QString(), QStringLiteral("Alb")}));
+    EXPECT_EQ(f.List3->count(), 0);
+    EXPECT_EQ(aktive_knöpfe(f), (QStringList{ordner_erstellen, statistiken, beenden}));
+}
+
+TEST_F(Bibliothek, UserWithoutFoldersSeesAnEmptyList) {
+    ordner_anlegen("", {});
+    Form3& f = öffnen();
+    EXPECT_EQ(f.List1->count(), 0);
+    EXPECT_EQ(aktive_knöpfe(f), (QStringList{ordner_erstellen, statistiken, beenden}));
+}
+
+TEST_F(Bibliothek, FolderChoiceListsOrdinaryFilesInLowerCaseInGermanOrder) {
+    ordner_anlegen("Leer\r\nKlar\r\n", {"Leer", "Klar", "Klar/Unter"});
+    for (const char* name : {"zebra.exe", "Baum.exe", "Adler.exe", "bär.exe", "Ärger.exe",
+                             ".versteckt.exe", "Unter/tief.exe"}) {
+        p.datei("Raderez/Anna/Traumordner/Klar/" + cp1252(name), "x");
+    }
+    Form3& f = öffnen();
+
+    anklicken(*f.List1, 1);
+    EXPECT_EQ(sitzung.zustand.aktueller_ordner, "Klar");
+    EXPECT_EQ(einträge(*f.List3),
+              (QStringList{QStringLiteral("adler.exe"), QStringLiteral("ärger.exe"),
+                           QStringLiteral("bär.exe"), QStringLiteral("baum.exe"),
+                           QStringLiteral("zebra.exe")}));
+    EXPECT_EQ(aktive_knöpfe(f),
+              (QStringList{ordner_erstellen, ordner_löschen, neuer_traum, statistiken, beenden}));
+
+    anklicken(*f.List3, 0);
+    EXPECT_EQ(aktive_knöpfe(f),
+              (QStringList{ordner_erstellen, ordner_löschen, neuer_traum, traum_löschen, umbenennen,
+                           ansehen, statistiken, beenden}));
+
+    // Another folder: its (empty) list, while the dream buttons stay as they were.
+    anklicken(*f.List1, 0);
+    EXPECT_EQ(sitzung.zustand.aktueller_ordner, "Leer");
+    EXPECT_EQ(f.List3->count(), 0);
+    EXPECT_TRUE(f.Command2->isEnabled());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST(DreamList, GermanOrderIgnoresCase) {
+    std::vector<std::string> namen = {cp1252("Zoo"), "b", cp1252("ärger"), "A", cp1252("Öl"), "ol"};
+    deutsch_sortieren(namen);
+    EXPECT_EQ(namen, (std::vector<std::string>{"A", cp1252("ärger"), "b", "ol", cp1252("Öl"),
+                                               cp1252("Zoo")}));
+}
+
+TEST_F(Bibliothek, FolderMissingOnDiskOrNamedOutsideTheTreeListsNothing) {
+    ordner_anlegen("Weg\r\n..\r\n", {});
+    p.datei("Raderez/Anna/Traumordner/datei.exe", "x");
+    Form3& f = öffnen();
+
+    anklicken(*f.List1, 0);
+    EXPECT_EQ(f.List3->count(), 0);
+    EXPECT_TRUE(f.Command3->isEnabled());
+
+    // ".." would list the user folder itself; it lists nothing and gets no new dream.
+    anklicken(*f.List1, 1);
+    EXPECT_EQ(f.List3->count(), 0);
+    EXPECT_FALSE(f.Command3->isEnabled());
+    EXPECT_TRUE(f.löschen_cmd->isEnabled());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(Bibliothek, NewDreamOpensTheEditorForTheChosenFolder) {
+    ordner_anlegen("Alb\r\nKlar\r\n", {"Alb", "Klar"});
+    Form3& f = öffnen();
+    anklicken(*f.List1, 1);
+    sitzung.zustand.aktueller_ordner.clear();
+
+    f.Command3->click();
+    EXPECT_EQ(sitzung.zustand.aktueller_ordner, "Klar");
+    EXPECT_EQ(sitzung.geladen<Form3>(), nullptr);
+    ASSERT_NE(sitzung.geladen<Form1>(), nullptr);
+    EXPECT_TRUE(sitzung.geladen<Form1>()->isVisible());
+    sitzung.entladen(*sitzung.geladen<Form1>());
+}
+
+TEST_F(Bibliothek, LeavingAsksAndOnYesCloaksEveryDreamNameAndEnds) {
+    ordner_anlegen("Klar\r\n", {"Klar", "Klar/Unter"});
+    p.datei("Raderez/Anna/Traumordner/Klar/001_see.exe", "1");
+    p.datei("Raderez/Anna/Traumordner/Klar/Unter/002_tief.exe", "2");
+    p.datei("Raderez/Anna/Statistiken/1.1.2020.exe", "s");
+    p.datei("Raderez/Anna/Bilder/001_see.exe", "b");
+    const auto vorher = test::baum_abbild(p.unter("Raderez"));
+    Form3& f = öffnen();
+
+    dialoge.antworten({Antwort::nein});
+    f.Command1->click();
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text, QStringLiteral("Ausloggen und Programm beenden?"));
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::frage);
+    EXPECT_EQ(dialoge.letzte().knöpfe, Knöpfe::ja_nein);
+    EXPECT_EQ(dialoge.letzte().titel, QString());
+    EXPECT_FALSE(beendet);
+    EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), vorher);
+    EXPECT_TRUE(f.isVisible());
+
+    dialoge.antworten({Antwort::ja});
+    f.Command1->click();
+    EXPECT_TRUE(beendet);
+    EXPECT_EQ(dialoge.meldungen.size(), 2u) << "nothing skipped, no further message";
+    auto erwartet = vorher;
+    test::kloakiert_erwarten(erwartet, "Anna/Traumordner/Klar/001_see.exe");
+    test::kloakiert_erwarten(erwartet, "Anna/Traumordner/Klar/Unter/002_tief.exe");
+    EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), erwartet);
+}
