@@ -46,6 +46,16 @@ class ProfilFenster : public ::testing::Test {
         ordner.datei("Raderez/" + name + "/" + name + ".exe", inhalt);
     }
 
+    // Plants profile files (password "pw") where the paths of refused names would lead, and
+    // gives those names with ".." added; logging in or deleting through them must find nothing.
+    std::vector<const char*> verweigerte_profile_pflanzen() {
+        const std::string hash = *passwort_hashen("pw");
+        for (const char* name : {"Ordner", "a:b"}) {
+            profildatei_pflanzen(name, std::string(name) + "\r\n" + hash + "\r\n");
+        }
+        return {"Ordner", "a:b", ".."};
+    }
+
     bool benutzerordner_da(const char* name) {
         return dateisystem::ordner_existiert(sitzung.baum().benutzerordner(cp1252(name)));
     }

@@ -114,13 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Passwoerter, ErfolgreichesLogin,
                                            "Äpfel über Öl ß €"));
 
 TEST_F(LoginFenster, UnsafeNamesAreAnsweredLikeNamesWithoutProfile) {
-    const std::string hash = *passwort_hashen("pw");
-    for (const char* name : {"Ordner", "..", "a:b"}) {
+    for (const char* name : verweigerte_profile_pflanzen()) {
         SCOPED_TRACE(name);
         dialoge.leeren();
-        if (std::string_view(name) != "..") {
-            profildatei_pflanzen(name, std::string(name) + "\r\n" + hash + "\r\n");
-        }
         anmelden(QString::fromUtf8(name), QStringLiteral("pw"));
         EXPECT_EQ(dialoge.texte(), QStringList{kein_benutzer});
         EXPECT_EQ(login().versuche, 3);
@@ -162,6 +158,25 @@ TEST_F(LoginFenster, EveryFocusEmptiesTheBox) {
         EXPECT_EQ(box->text(), QString());
     }
     EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
+TEST_F(LoginFenster, ReturningFromAMessageBoxIsNoNewFocus) {
+    Login& l = login();
+    l.text_passwort->setFocus(Qt::TabFocusReason);
+    l.text_name->setText(QStringLiteral("Bert"));
+    l.text_passwort->setText(QStringLiteral("geheim"));
+    QWidget box;
+    dialoge.bei_meldung = [&](const ScriptedDialoge::Meldung&) {
+        box.show();
+        aktivieren(box);
+    };
+    QTest::keyClick(l.text_passwort, Qt::Key_Return);
+    box.hide();
+    aktivieren(l);
+    ASSERT_EQ(dialoge.texte(), QStringList{kein_benutzer});
+    EXPECT_EQ(QApplication::focusWidget(), l.text_passwort);
+    EXPECT_EQ(l.text_name->text(), QStringLiteral("Bert"));
+    EXPECT_EQ(l.text_passwort->text(), QStringLiteral("geheim"));
 }
 
 TEST_F(LoginFenster, CopyGuardAnswersCtrlAndTheRightButtonOnly) {

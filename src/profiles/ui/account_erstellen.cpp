@@ -36,6 +36,8 @@ AccountErstellen::AccountErstellen(Sitzung& sitzung)
         kopierschutz_einrichten(box, sitzung_);
     }
 
+    Command1->setDefault(true);
+
     setTabOrder(text_name, text_passwort);
     setTabOrder(text_passwort, text_passwort_wiederholen);
     setTabOrder(text_passwort_wiederholen, Command1);

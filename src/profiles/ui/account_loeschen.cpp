@@ -28,6 +28,8 @@ AccountLöschen::AccountLöschen(Sitzung& sitzung)
                            {Command2, Command1});
     als_passwortfeld(text_passwort);
 
+    Command1->setDefault(true);
+
     setTabOrder(text_passwort, text_name);
     setTabOrder(text_name, Command2);
     setTabOrder(Command2, Command1);

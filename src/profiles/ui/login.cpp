@@ -100,22 +100,25 @@ void Login::anordnen() {
     Label1->setIndent(16);
     Frame1->setGeometry(0, 0, 400, 300);
 
+    // Only the window's own controls: message boxes stand over Login and would inherit the rest.
     setStyleSheet(QStringLiteral(R"(
-        #tafel { background: rgba(12, 10, 36, 170); border: 1px solid rgba(210, 190, 255, 90);
-                 border-radius: 14px; }
-        QLineEdit { background: rgba(255, 255, 255, 235); color: #1e1836; font-size: 16px;
-                    border: 1px solid #8e7cc3; border-radius: 8px; padding: 4px; }
-        QLineEdit:focus { border: 2px solid #f3d98b; }
-        QPushButton { color: #f4f0ff; font-size: 14px; background: rgba(90, 70, 160, 200);
-                      border: 1px solid rgba(220, 205, 255, 120); border-radius: 8px; }
-        QPushButton:hover { background: rgba(120, 96, 200, 220); }
-        QPushButton:focus { border: 2px solid #f3d98b; }
-        QPushButton:disabled { color: #a59fbd; }
-        #Command1 { font-size: 16px; font-weight: bold; color: #241a05;
-                    background: #f0cf72; border: 1px solid #fff0c0; }
-        #Command1:hover { background: #f7dc8f; }
-        #Command1:focus { border: 2px solid #ffffff; }
-        #Label1 { color: #efe9ff; font-size: 13px; background: rgba(8, 6, 26, 170); }
+        #Login > #tafel { background: rgba(12, 10, 36, 170);
+                          border: 1px solid rgba(210, 190, 255, 90); border-radius: 14px; }
+        #Login > QLineEdit { background: rgba(255, 255, 255, 235); color: #1e1836;
+                             font-size: 16px; border: 1px solid #8e7cc3; border-radius: 8px;
+                             padding: 4px; }
+        #Login > QLineEdit:focus { border: 2px solid #f3d98b; }
+        #Login > QPushButton { color: #f4f0ff; font-size: 14px;
+                               background: rgba(90, 70, 160, 200);
+                               border: 1px solid rgba(220, 205, 255, 120); border-radius: 8px; }
+        #Login > QPushButton:hover { background: rgba(120, 96, 200, 220); }
+        #Login > QPushButton:focus { border: 2px solid #f3d98b; }
+        #Login > QPushButton:disabled { color: #a59fbd; }
+        #Login > #Command1 { font-size: 16px; font-weight: bold; color: #241a05;
+                             background: #f0cf72; border: 1px solid #fff0c0; }
+        #Login > #Command1:hover { background: #f7dc8f; }
+        #Login > #Command1:focus { border: 2px solid #ffffff; }
+        #Login > #Label1 { color: #efe9ff; font-size: 13px; background: rgba(8, 6, 26, 170); }
     )"));
 }
 

@@ -54,9 +54,8 @@ void profilfenster_anordnen(QDialog& fenster, QGroupBox* rahmen, QGroupBox* knop
     reihe->setContentsMargins(0, 0, 0, 0);
     reihe->addStretch();
     for (QPushButton* knopf : knöpfe) {
-        // Enter presses the button that has the focus, never one the user did not choose.
+        // Enter presses the button that has the focus, in a box the window's main button.
         knopf->setAutoDefault(true);
-        knopf->setDefault(false);
         knopf->setMinimumWidth(110);
         reihe->addWidget(knopf);
     }
