@@ -94,6 +94,11 @@ TEST_F(Bildfenster, ScrollBarsFitTheSourcePictureAndKeepTheHeldOne) {
     const QImage zeichnung = bild.Picture2->zeichnung();
     EXPECT_LT(qRed(zeichnung.pixel(0, 0)), 20);
     EXPECT_GT(qRed(zeichnung.pixel(101, 0)), 230);
+    // Dragging the thumb fits at once, before it is let go.
+    bild.HScroll1[0]->setSliderDown(true);
+    bild.HScroll1[0]->setSliderPosition(400);
+    EXPECT_EQ(bild.Picture2->size(), QSize(400, 200));
+    bild.HScroll1[0]->setSliderDown(false);
 }
 
 TEST_F(Bildfenster, FittingWithoutAPictureDrawsNothing) {
