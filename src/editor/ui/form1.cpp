@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -401,7 +402,8 @@ void Form1::anordnen() {
         "QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px;"
         " color: #ffffff; }"
         "QGroupBox QLabel, QGroupBox QCheckBox { font-weight: normal; font-size: 10pt;"
-        " color: #241a4a; }"));
+        " color: #241a4a; }"
+        "QLineEdit#text_datum:disabled { color: #2e2466; background-color: #ebe8f5; }"));
 
     auto* datum = new QHBoxLayout;
     datum->addWidget(Combo1, 1);
@@ -446,7 +448,7 @@ void Form1::anordnen() {
     auto* gesamt = new QHBoxLayout(fläche);
     gesamt->setContentsMargins(36, 28, 36, 36);
     gesamt->setSpacing(28);
-    gesamt->addWidget(Frame1, 2);
+    gesamt->addWidget(Frame1, 2, Qt::AlignTop);
     gesamt->addWidget(Frame2, 5);
     fläche->installEventFilter(this);
 }
@@ -457,6 +459,15 @@ void Form1::hintergrund_anpassen() {
         Image1->setGeometry(fläche->rect());
         Image1->setPixmap(hintergrundbild(fläche->size()));
     }
+}
+
+void Form1::showEvent(QShowEvent* ereignis) {
+    // Without a window manager (or with one that ignores the state) a borderless window would
+    // stay at its designed size: cover the screen ourselves.
+    if (windowState().testFlag(Qt::WindowMaximized) && screen()) {
+        setGeometry(screen()->availableGeometry());
+    }
+    QMainWindow::showEvent(ereignis);
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis) {

@@ -73,6 +73,7 @@ class Form1 : public QMainWindow {
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
   private:
     void listen_füllen();
