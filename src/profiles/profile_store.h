@@ -43,7 +43,8 @@ enum class Löschung {
 
 // Removes the user folder with everything in it, without force. The profile file goes last, so a
 // deletion that stops part-way never leaves data behind that no profile can reach any more.
-// The data root stays, also when it becomes empty. The caller has checked name and password.
+// The data root stays, also when it becomes empty. The caller has checked name and password; a
+// name that cannot have a profile touches nothing and gives unvollständig.
 Löschung profil_löschen(const Datenbaum& baum, std::string_view name);
 
 } // namespace velmora
