@@ -318,6 +318,24 @@ TEST_F(Editorfenster, InfoMeldungHatAchtZeilenMitWagenruecklauf) {
     EXPECT_TRUE(zeilen[7].contains(QStringLiteral(".example")));
 }
 
+TEST_F(Editorfenster, TastenkuerzelLoesenSpeichernUndInfoAus) {
+    Form1& f = editor();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.text_traum_beschreibung->setFocus();
+
+    dialoge.antworten({Antwort::nein});
+    QTest::keyClick(f.text_traum_beschreibung, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Traum wirklich speichern?")});
+
+    dialoge.leeren();
+    QTest::keyClick(f.text_titel, Qt::Key_F1);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text, info_text());
+}
+
 TEST_F(Editorfenster, HauptmenueZeigtDieBibliothekOhneZuSpeichernOderZuFragen) {
     Form1& f = editor();
     f.show();
