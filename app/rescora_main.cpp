@@ -1,6 +1,12 @@
+#include "platform/qt_dialogs.h"
+#include "repair/ui/rescora_window.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    velmora::QtDialoge dialoge;
+    velmora::Reparaturfenster fenster(dialoge, [] { QCoreApplication::exit(0); });
+    fenster.show();
+    return app.exec();
 }

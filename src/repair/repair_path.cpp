@@ -1,0 +1,34 @@
+#include "repair/repair_path.h"
+
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+namespace velmora {
+
+std::string reparatur_vorgabepfad([[maybe_unused]] std::string_view programmordner) {
+#ifdef _WIN32
+    return "C:\\Programme\\Velmora\\Raderez\\User\\Traumordner";
+#else
+    // The data root's place as Velmora builds it: {program folder}/Raderez/{user}/Traumordner.
+    std::string pfad(programmordner);
+    for (const char* teil : {"Raderez", "User", "Traumordner"}) {
+        pfad += dateisystem::trenner;
+        pfad += teil;
+    }
+    return pfad;
+#endif
+}
+
+Startordner startordner_prüfen(std::string_view pfad) {
+    if (pfad.find_first_not_of(" \t") == std::string_view::npos) {
+        return Startordner::leer;
+    }
+    // The lister takes the path in lower case; "/", "//" or "/tmp/.." all end at the root.
+    const auto aufgelöst = dateisystem::auflösen(klein(pfad)).lexically_normal();
+    if (aufgelöst.has_root_path() && aufgelöst.relative_path().empty()) {
+        return Startordner::stammordner;
+    }
+    return Startordner::in_ordnung;
+}
+
+} // namespace velmora

@@ -1,0 +1,196 @@
+#include "app/session.h"
+#include "cloaking/tree_snapshot.h"
+#include "library/ui/form3.h"
+#include "platform/text.h"
+#include "profiles/codecs.h"
+#include "profiles/profile_store.h"
+#include "profiles/ui/login.h"
+#include "repair/repair_path.h"
+#include "repair/ui/rescora_window.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_program_folder.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+// Anna's tree left plain by a run that ended without logging out.
+class Reparatur : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.ordner("Raderez/Anna/Traumordner/Alb/Alt");
+        p.ordner("Raderez/Anna/Statistiken");
+        p.ordner("Raderez/Anna/Bilder");
+        p.datei("Raderez/Anna/Anna.exe", "profil");
+        p.datei("Raderez/Anna/Ordner.exe", "Alb\r\n");
+        p.datei("Raderez/Anna/Traumordner/Alb/001_flug.exe", "1");
+        p.datei("Raderez/Anna/Traumordner/Alb/002_see.exe", "2");
+        p.datei("Raderez/Anna/Traumordner/Alb/Alt/003_alt.exe", "3");
+        p.datei("Raderez/Anna/Statistiken/5.3.2008.exe", "s");
+        p.datei("Raderez/Anna/Bilder/001_flug.exe", "b");
+        fenster.show();
+    }
+    std::map<std::string, std::string> abbild() const {
+        return test::baum_abbild(p.unter("Raderez"));
+    }
+    void ausführen(const std::string& pfad) {
+        fenster.pfad_txt->setText(zu_qstring(pfad));
+        fenster.Command1->click();
+    }
+
+    test::TempProgrammordner p;
+    test::ScriptedDialoge dialoge;
+    int beendet = 0;
+    Reparaturfenster fenster{dialoge, [this] { ++beendet; }};
+};
+
+} // namespace
+
+TEST_F(Reparatur, OneWindowWithTheDesignTextsAndHiddenHelpers) {
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Velmora - Rescora"));
+    EXPECT_FALSE(fenster.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(fenster.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(fenster.Label1->text(),
+              QStringLiteral("Bitte den exakten Pfad zum \"Traumordner\" angeben:"));
+    EXPECT_EQ(fenster.pfad_txt->text(), zu_qstring(dateisystem::programmordner()) +
+                                            QStringLiteral("/Raderez/User/Traumordner"));
+    EXPECT_EQ(fenster.Command1->text(), QStringLiteral("Dateien aktualisieren!"));
+    EXPECT_TRUE(fenster.pfad_txt->isVisible());
+    EXPECT_TRUE(fenster.Command1->isVisible());
+    EXPECT_EQ(fenster.Auflisten_cmd->text(), QStringLiteral("1"));
+    EXPECT_EQ(fenster.Verschlüsseln_cmd->text(), QStringLiteral("2"));
+    EXPECT_EQ(fenster.Text2->text(), QStringLiteral("*.*"));
+    EXPECT_EQ(fenster.Check1->text(), QStringLiteral("Unterordner erfassen"));
+    EXPECT_TRUE(fenster.Check1->isChecked());
+    ASSERT_EQ(fenster.Liste1->count(), 1);
+    EXPECT_EQ(fenster.Liste1->item(0)->text(), QStringLiteral("Liste1"));
+    for (QWidget* verborgen :
+         {static_cast<QWidget*>(fenster.Auflisten_cmd),
+          static_cast<QWidget*>(fenster.Verschlüsseln_cmd), static_cast<QWidget*>(fenster.Text2),
+          static_cast<QWidget*>(fenster.Check1), static_cast<QWidget*>(fenster.Liste1)}) {
+        EXPECT_FALSE(verborgen->isVisible()) << verborgen->objectName().toStdString();
+    }
+}
+
+TEST_F(Reparatur, CloaksEveryFileBelowThePathOnceThenReportsAndEnds) {
+    auto erwartet = abbild();
+    for (const char* pfad :
+         {"Anna/Traumordner/Alb/001_flug.exe", "Anna/Traumordner/Alb/002_see.exe",
+          "Anna/Traumordner/Alb/Alt/003_alt.exe"}) {
+        test::kloakiert_erwarten(erwartet, pfad);
+    }
+    // The program ends only once the message is closed.
+    dialoge.bei_meldung = [this](const test::ScriptedDialoge::Meldung&) { EXPECT_EQ(beendet, 0); };
+    ausführen(p.unter("Raderez/Anna/Traumordner"));
+
+    EXPECT_EQ(abbild(), erwartet);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text, QStringLiteral("Erfolgreich abgeschlossen!"));
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::information);
+    EXPECT_EQ(dialoge.letzte().knöpfe, Knöpfe::ok);
+    EXPECT_EQ(dialoge.letzte().titel, QString());
+    EXPECT_EQ(beendet, 1);
+}
+
+TEST_F(Reparatur, MissingFolderRenamesNothingAndStillSucceeds) {
+    const auto vorher = abbild();
+    ausführen(p.unter("Raderez/Bert/Traumordner"));
+    EXPECT_EQ(abbild(), vorher);
+    EXPECT_EQ(fenster.Liste1->count(), 0);
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+    EXPECT_EQ(beendet, 1);
+}
+
+TEST_F(Reparatur, SkippedFilesAreCountedBeforeTheSuccessMessage) {
+    // An already cloaked name cannot be cloaked twice: it keeps its name.
+    p.datei("Raderez/Anna/Traumordner/Alb/" + verschlüsseln("004_alt.exe").text, "4");
+    ausführen(p.unter("Raderez/Anna/Traumordner"));
+    EXPECT_EQ(dialoge.texte(),
+              (QStringList{QStringLiteral("1 Datei(en) konnte(n) nicht umbenannt werden.\r"
+                                          "Sie behalten ihren bisherigen Namen."),
+                           QStringLiteral("Erfolgreich abgeschlossen!")}));
+    EXPECT_TRUE(dateisystem::datei_existiert(p.unter("Raderez/Anna/Traumordner/Alb/") +
+                                             verschlüsseln("004_alt.exe").text));
+    EXPECT_EQ(beendet, 1);
+}
+
+TEST_F(Reparatur, EmptyPathAndTheRootAreRefusedWithoutRenamingAnything) {
+    const auto vorher = abbild();
+    struct Fall {
+        std::string pfad;
+        QString meldung;
+    };
+    const QString leer = QStringLiteral("Bitte gib den Pfad zum \"Traumordner\" an!");
+    const QString wurzel = QStringLiteral("Das Stammverzeichnis kann nicht bearbeitet werden!\r"
+                                          "Bitte gib den Pfad zum \"Traumordner\" an.");
+    const Fall fälle[] = {
+        {"", leer}, {"   ", leer}, {"/", wurzel}, {"//", wurzel}, {p.pfad() + "/../..", wurzel},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE("path \"" + fall.pfad + "\"");
+        dialoge.leeren();
+        ausführen(fall.pfad);
+        ASSERT_EQ(dialoge.meldungen.size(), 1u);
+        EXPECT_EQ(dialoge.letzte().text, fall.meldung);
+        EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
+        EXPECT_EQ(beendet, 0);
+        // Nothing was listed, so no pass can rename anything.
+        ASSERT_EQ(fenster.Liste1->count(), 1);
+        EXPECT_EQ(fenster.Liste1->item(0)->text(), QStringLiteral("Liste1"));
+
+        // The hidden listing refuses the path as well.
+        fenster.Auflisten_cmd->click();
+        EXPECT_EQ(fenster.Liste1->count(), 0);
+        fenster.Liste1->addItem(QStringLiteral("Liste1"));
+    }
+    EXPECT_EQ(abbild(), vorher);
+    EXPECT_EQ(startordner_prüfen(p.unter("Raderez")), Startordner::in_ordnung);
+}
+
+TEST(RescoraThenLogin, EveryDreamShowsUnderItsFormerTitle) {
+    test::TempProgrammordner p;
+    test::ScriptedDialoge dialoge;
+    Sitzung sitzung(Datenbaum(p.pfad()), dialoge, [] {});
+    ASSERT_EQ(profil_erstellen(sitzung.baum(), "Anna", "geheim"), Erstellung::angelegt);
+    p.datei("Raderez/Anna/Ordner.exe", "Alb\r\nKlar\r\n");
+    p.ordner("Raderez/Anna/Traumordner/Alb");
+    p.ordner("Raderez/Anna/Traumordner/Klar");
+    const char* träume[] = {"Alb/001_flug.exe", "Alb/002_see.exe", "Klar/003_berg.exe"};
+    for (const char* traum : träume) {
+        p.datei(std::string("Raderez/Anna/Traumordner/") + traum, traum);
+    }
+    const auto plain = test::baum_abbild(p.unter("Raderez"));
+
+    int beendet = 0;
+    Reparaturfenster rescora(dialoge, [&] { ++beendet; });
+    rescora.pfad_txt->setText(zu_qstring(p.unter("Raderez/Anna/Traumordner")));
+    rescora.Command1->click();
+    ASSERT_EQ(beendet, 1);
+    EXPECT_NE(test::baum_abbild(p.unter("Raderez")), plain);
+
+    Login& login = sitzung.fenster<Login>();
+    login.show();
+    login.text_name->setText(QStringLiteral("Anna"));
+    login.text_passwort->setText(QStringLiteral("geheim"));
+    login.Command1->click();
+    Form3* f = sitzung.geladen<Form3>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), plain);
+    QStringList gesehen;
+    for (int ordner = 0; ordner < f->List1->count(); ++ordner) {
+        f->List1->setCurrentRow(ordner);
+        for (int i = 0; i < f->List3->count(); ++i) {
+            gesehen << f->List1->item(ordner)->text() + QLatin1Char('/') +
+                           f->List3->item(i)->text();
+        }
+    }
+    EXPECT_EQ(gesehen,
+              (QStringList{QStringLiteral("Alb/001_flug.exe"), QStringLiteral("Alb/002_see.exe"),
+                           QStringLiteral("Klar/003_berg.exe")}));
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+    test::aufräumen();
+}
