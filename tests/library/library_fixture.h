@@ -54,6 +54,7 @@ class Bibliothek : public ::testing::Test {
         return form3;
     }
 
+  public:
     // A mouse click on the entry, as the user chooses it.
     static void anklicken(QListWidget& liste, int zeile) {
         QListWidgetItem* eintrag = liste.item(zeile);
@@ -84,6 +85,7 @@ class Bibliothek : public ::testing::Test {
         return aktiv;
     }
 
+  protected:
     ScriptedDialoge dialoge;
     TempProgrammordner p;
     bool beendet = false;
