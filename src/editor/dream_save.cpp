@@ -37,6 +37,11 @@ Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
     if (!ist_sicherer_name(titel)) {
         return abgebrochen(Art::unsicherer_titel);
     }
+    // Checked for an overwrite too: the stored date names the statistics file that deleting
+    // the dream removes later.
+    if (!ist_sicheres_datum(eintrag.datum)) {
+        return abgebrochen(Art::unsicheres_datum);
+    }
     const std::string pfad = baum.traumdatei(benutzer, ordner, titel);
 
     if (dateisystem::datei_existiert(pfad)) {
@@ -49,9 +54,6 @@ Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
         return {Speicherausgang::überschrieben, std::nullopt};
     }
 
-    if (!ist_sicheres_datum(eintrag.datum)) {
-        return abgebrochen(Art::unsicheres_datum);
-    }
     if (!dateisystem::ordner_existiert(baum.traumordner_von(benutzer, ordner))) {
         return abgebrochen(Art::ordner_fehlt);
     }

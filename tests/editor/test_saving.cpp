@@ -264,6 +264,17 @@ TEST_F(Speichern, UnbrauchbareEingabenWerdenVorDemSchreibenAbgewiesen) {
     }
 }
 
+TEST_F(Speichern, UnsicheresDatumWirdAuchVorDemUeberschreibenAbgewiesen) {
+    ausfüllen(QStringLiteral("7"), QStringLiteral("001_flug"));
+    speichern({Antwort::ja});
+    const auto vorher = inhalt(traumdatei("001_flug"));
+    editor().text_datum->setText(QStringLiteral("../5.3"));
+    speichern({Antwort::ja});
+    ASSERT_EQ(dialoge.meldungen.size(), 2u) << "no overwrite question";
+    EXPECT_TRUE(dialoge.meldungen[1].text.startsWith(QStringLiteral("Das Datum „../5.3“")));
+    EXPECT_EQ(inhalt(traumdatei("001_flug")), vorher);
+}
+
 TEST_F(Speichern, IntensitaetDieSichNichtAddierenLaesstVerdirbtDieStatistikNicht) {
     ausfüllen(QStringLiteral("7"), QStringLiteral("001_flug"));
     speichern({Antwort::ja});
