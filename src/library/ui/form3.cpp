@@ -4,18 +4,23 @@
 #include "app/controls.h"
 #include "app/session.h"
 #include "cloaking/ui/tool_frame.h"
+#include "editor/input_rules.h"
 #include "editor/ui/form1.h"
 #include "library/dream_list.h"
 #include "library/folder_list.h"
+#include "library/ui/dream_opening.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -77,6 +82,10 @@ Form3::Form3(Sitzung& sitzung)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(hinzufügen_cmd, &QPushButton::clicked, this, [this] { hinzufügen_cmd_Click(); });
     connect(löschen_cmd, &QPushButton::clicked, this, [this] { löschen_cmd_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(träume_löschen_cmd, &QPushButton::clicked, this,
+            [this] { träume_löschen_cmd_Click(); });
 
     laden();
 }
@@ -167,6 +176,11 @@ void Form3::showEvent(QShowEvent* ereignis) {
     }
 }
 
+void Form3::closeEvent(QCloseEvent* ereignis) {
+    // Only "Programm beenden" leaves the library: it cloaks the names on the way out.
+    ereignis->ignore();
+}
+
 std::string Form3::gewählter_ordner() const {
     return aus_qstring(gewählter_text(*List1)).value_or(std::string());
 }
@@ -180,8 +194,14 @@ void Form3::ordner_wählen(int zeile) {
 }
 
 void Form3::List1_Click() {
+    sitzung_.zustand.aktueller_ordner = gewählter_ordner();
+    ordner_anzeigen();
+}
+
+// The dream list always shows `aktueller_ordner`: the dream operations take their folder from
+// there, also once the folder list has no chosen entry any more.
+void Form3::ordner_anzeigen() {
     auto& zustand = sitzung_.zustand;
-    zustand.aktueller_ordner = gewählter_ordner();
     List3->clear();
     // A name from the folder list becomes part of a path: one that is not a plain folder name
     // (an empty line, "..", a separator) must not lead the dream list out of the dream tree.
@@ -292,6 +312,112 @@ void Form3::ordnerliste_speichern() {
     }
     ordnerliste_schreiben(sitzung_.baum().ordnerliste(sitzung_.zustand.aktueller_benutzer),
                           einträge_von(*List1));
+}
+
+std::optional<std::string> Form3::gewählter_traum() {
+    const QString text = gewählter_text(*List3);
+    if (text.isEmpty()) {
+        // Possible after choosing another folder: no dream of it is chosen yet.
+        sitzung_.meldung(QStringLiteral("Markiere erst einen Traum in der rechten Liste"),
+                         Symbol::fehler, Knöpfe::ok, QStringLiteral("Fehler"));
+        return std::nullopt;
+    }
+    return aus_qstring(text);
+}
+
+std::string Form3::traumpfad(const std::string& dateiname) const {
+    const auto& zustand = sitzung_.zustand;
+    std::string pfad =
+        sitzung_.baum().traumordner_von(zustand.aktueller_benutzer, zustand.aktueller_ordner);
+    pfad += dateisystem::trenner;
+    pfad += dateiname;
+    return pfad;
+}
+
+void Form3::traumknöpfe_sperren() {
+    List3->clearSelection();
+    träume_löschen_cmd->setEnabled(false);
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+}
+
+void Form3::Command2_Click() {
+    const auto dateiname = gewählter_traum();
+    if (!dateiname || !traum_in_editor_laden(sitzung_, *dateiname)) {
+        return;
+    }
+    Sitzung& sitzung = sitzung_;
+    sitzung.entladen(*this);
+    Form1& editor = sitzung.fenster<Form1>();
+    editor.show();
+    editor.setEnabled(true);
+}
+
+void Form3::Command4_Click() {
+    const auto dateiname = gewählter_traum();
+    if (!dateiname) {
+        return;
+    }
+    const QString antwort = sitzung_.dialoge().eingabe(
+        QStringLiteral("Gib den neuen Namen ein:\rNur Kleinschreibung! Keine Sonderzeichen "
+                       "(außer 'Unterstrich')! Keine Umlaute!\rz.B. 005_haustraum"),
+        QStringLiteral("Umbenennen"), QString());
+    // The editor's title rule: the name is cloaked and uncloaked with every login, and only these
+    // characters come through both ways on every file system.
+    const bool gültig =
+        !antwort.isEmpty() && std::all_of(antwort.begin(), antwort.end(), [](QChar zeichen) {
+            return titelzeichen.find(zeichen.unicode()) != std::u16string_view::npos;
+        });
+    const std::string neuer_name = antwort.toStdString() + std::string(endung);
+    if (!gültig || !ist_sicherer_name(neuer_name)) {
+        sitzung_.meldung(QStringLiteral("Du hast einen ungültigen Dateinamen eingegeben!"),
+                         Symbol::fehler, Knöpfe::ok, QString());
+        return;
+    }
+    // A rename never replaces: another dream of that name stays as it is.
+    if (!gleich_ohne_fall(neuer_name, *dateiname) &&
+        dateisystem::datei_existiert(traumpfad(neuer_name))) {
+        sitzung_.meldung(QStringLiteral("Es gibt in diesem Ordner schon einen Traum mit dem "
+                                        "Namen \"%1\"!\rBitte wähle einen anderen Namen.")
+                             .arg(antwort),
+                         Symbol::fehler);
+        return;
+    }
+    if (!dateisystem::datei_umbenennen(traumpfad(*dateiname), traumpfad(neuer_name))) {
+        sitzung_.meldung(QStringLiteral("Der Traum konnte nicht umbenannt werden!\r"
+                                        "Er behält seinen bisherigen Namen."),
+                         Symbol::fehler);
+    }
+    ordner_anzeigen();
+    traumknöpfe_sperren();
+}
+
+void Form3::träume_löschen_cmd_Click() {
+    const auto dateiname = gewählter_traum();
+    if (!dateiname) {
+        return;
+    }
+    if (sitzung_.meldung(QStringLiteral("Willst du den Traum wirklich löschen?"), Symbol::frage,
+                         Knöpfe::ja_nein, QString()) == Antwort::ja) {
+        const Datenbaum& baum = sitzung_.baum();
+        const std::string& benutzer = sitzung_.zustand.aktueller_benutzer;
+        const std::string bild = baum.bilddatei(benutzer, *dateiname);
+        if (dateisystem::datei_existiert(bild)) {
+            dateisystem::datei_löschen(bild, false);
+        }
+        const std::string pfad = traumpfad(*dateiname);
+        // The date comes out of a file: it names the statistics file only when it is one plain
+        // file name and cannot lead elsewhere.
+        const TraumdatumErgebnis datum = traumdatum_lesen(pfad);
+        if (datum && ist_sicherer_name(datum.datum)) {
+            dateisystem::datei_löschen(baum.statistikdatei(benutzer, datum.datum), false);
+        }
+        dateisystem::datei_löschen(pfad, true);
+        const int zeile = eintrag_finden(*List3, zu_qstring(*dateiname));
+        const QSignalBlocker sperre(List3);
+        delete List3->takeItem(zeile);
+    }
+    traumknöpfe_sperren();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -39,6 +40,7 @@ class Form3 : public QWidget {
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
   private:
     void anordnen();
@@ -48,8 +50,15 @@ class Form3 : public QWidget {
     void Command1_Click();
     void hinzufügen_cmd_Click();
     void löschen_cmd_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void träume_löschen_cmd_Click();
 
+    void ordner_anzeigen();
     std::string gewählter_ordner() const;
+    std::optional<std::string> gewählter_traum();
+    std::string traumpfad(const std::string& dateiname) const;
+    void traumknöpfe_sperren();
     void ordner_wählen(int zeile);
     void ordnerliste_speichern();
 
