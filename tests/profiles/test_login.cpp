@@ -273,3 +273,16 @@ TEST_F(LoginFenster, TheProfileButtonsDisableLoginAndOpenTheirWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginFenster, AnEnterMeantForAProfileWindowDoesNotLogIn) {
+    login().Command3->click();
+    // Without a window manager the key can still arrive at the disabled login window.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(login().text_name, &enter);
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    EXPECT_EQ(login().versuche, 3);
+}
+
+} // namespace

@@ -123,7 +123,9 @@ void Login::anordnen() {
 }
 
 bool Login::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
+    // While a profile window is open the login is disabled and must not take the Enter meant
+    // for that window.
+    if (ereignis->type() == QEvent::KeyPress && isEnabled()) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             Command1_Click();
@@ -189,12 +191,16 @@ void Login::Command2_Click() {
 
 void Login::Command3_Click() {
     setEnabled(false);
-    sitzung_.fenster<AccountErstellen>().show();
+    auto& fenster = sitzung_.fenster<AccountErstellen>();
+    fenster.show();
+    fenster.activateWindow();
 }
 
 void Login::Command4_Click() {
     setEnabled(false);
-    sitzung_.fenster<AccountLöschen>().show();
+    auto& fenster = sitzung_.fenster<AccountLöschen>();
+    fenster.show();
+    fenster.activateWindow();
 }
 
 } // namespace velmora
