@@ -98,12 +98,32 @@ void Form3::anordnen() {
 
     for (QLabel* label : {Label2, Label1}) {
         label->setWordWrap(true);
-        label->setStyleSheet(QStringLiteral("color: #f6f0ff; font-weight: bold; font-size: 11pt;"));
     }
     for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
                                Command2, Command5, Command1}) {
-        knopf->setMinimumHeight(30);
+        knopf->setMinimumHeight(34);
     }
+    // Only the window's own controls: message boxes stand over the library and would inherit
+    // the rest. A disabled button must read as such at a glance.
+    setStyleSheet(QStringLiteral(R"(
+        #Form3 > QLabel { color: #f4eeff; font-size: 15px; font-weight: bold; }
+        #Form3 > QListWidget { background: rgba(255, 255, 255, 238); color: #1e1836;
+                               font-size: 14px; border: 1px solid #8e7cc3; border-radius: 8px;
+                               padding: 4px; }
+        #Form3 > QListWidget::item:selected { background: #6a55b8; color: #ffffff; }
+        #Form3 > QPushButton { color: #f4f0ff; font-size: 14px;
+                               background: rgba(90, 70, 160, 210);
+                               border: 1px solid rgba(220, 205, 255, 120); border-radius: 8px;
+                               padding: 0 12px; }
+        #Form3 > QPushButton:hover { background: rgba(120, 96, 200, 230); }
+        #Form3 > QPushButton:focus { border: 2px solid #f3d98b; }
+        #Form3 > QPushButton:disabled { color: rgba(200, 192, 225, 110);
+                                        background: rgba(40, 32, 78, 140);
+                                        border: 1px solid rgba(200, 190, 240, 50); }
+        #Form3 > #Command1 { font-weight: bold; color: #241a05; background: #f0cf72;
+                             border: 1px solid #fff0c0; }
+        #Form3 > #Command1:hover { background: #f7dc8f; }
+    )"));
 
     // Two columns, folders and dreams, each a heading, its list and its three buttons.
     auto* spalten = new QGridLayout;
