@@ -7,6 +7,9 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace velmora;
 
 namespace {
@@ -373,4 +376,20 @@ TEST_F(Träume, ADateThatIsNoPlainFileNameDeletesNoStatisticsFile) {
     erwartet.erase("Anna/Traumordner/Alb/002_leer.exe");
     EXPECT_EQ(abbild(), erwartet);
     EXPECT_EQ(f.List3->count(), 0);
+}
+
+TEST_F(Träume, AnUnreadableDreamFileIsReportedAndOpensNothing) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    traum("001_flug", eintrag_vom("1.1.2020"));
+    ASSERT_EQ(::chmod(traumordner("Alb/001_flug.exe").c_str(), 0), 0);
+    Form3& f = wählen(0, 0);
+    f.Command2->click();
+    ASSERT_EQ(::chmod(traumordner("Alb/001_flug.exe").c_str(), 0644), 0);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text,
+              QStringLiteral("Die Traumdatei \"001_flug.exe\" konnte nicht gelesen werden!"));
+    EXPECT_EQ(sitzung.geladen<Form1>(), nullptr);
+    EXPECT_TRUE(f.isVisible());
 }
