@@ -117,7 +117,9 @@ std::int32_t dateien_auflisten(std::string_view ordnerpfad, std::string_view mus
     std::int32_t anzahl = 0;
     for (const auto& eintrag : *inhalt) {
         if (eintrag.ist_ordner) {
-            if (unterordner) {
+            // A linked folder can lead back up the tree and make the walk endless; nothing of
+            // ours is ever stored behind a link.
+            if (unterordner && !eintrag.verknüpfung) {
                 anzahl += dateien_auflisten(ordner + eintrag.name, muster, einträge, nächster_index,
                                             unterordner, ereignisse);
             }

@@ -235,6 +235,7 @@ std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
         Eintrag eintrag;
         eintrag.name = std::move(*name);
         eintrag.ist_ordner = it->is_directory(fehler);
+        eintrag.verknüpfung = it->is_symlink(fehler);
         eintrag.versteckt = !eintrag.name.empty() && eintrag.name.front() == '.';
         einträge.push_back(std::move(eintrag));
     }

@@ -18,7 +18,8 @@ inline constexpr char trenner = '/';
 struct Eintrag {
     std::string name; // as stored, in Windows-1252
     bool ist_ordner = false;
-    bool versteckt = false; // a name starting with "." counts as hidden here
+    bool versteckt = false;   // a name starting with "." counts as hidden here
+    bool verknüpfung = false; // a symbolic link (to a folder, ist_ordner is true as well)
 };
 
 // The real path of a program path: each component under its stored spelling where one matches

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 using namespace velmora;
 
@@ -53,6 +54,12 @@ TEST_F(ListerBaum, DepthFirstWithHiddenFilesWithoutFoldersAndLowerCasedStart) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(auflisten(fall.startordner, "*.*", true, {}), erwartet(klein_start));
     }
+}
+
+TEST_F(ListerBaum, ALinkedFolderIsNotWalkedSoALoopEnds) {
+    const std::string start = p.unter("Baum");
+    std::filesystem::create_directory_symlink(start, start + "/Alpha/zurück");
+    EXPECT_EQ(auflisten(start, "*.*", true, {}), erwartet(klein(start)));
 }
 
 TEST_F(ListerBaum, MissingEmptyOrUnnamedStartFolderListsNothing) {

@@ -362,10 +362,11 @@ TEST_F(Träume, DecliningTheDeletionDeletesNothingButDisablesTheDreamButtons) {
     EXPECT_TRUE(f.Command2->isEnabled()) << "choosing the dream again brings them back";
 }
 
-TEST_F(Träume, ADateThatIsNoPlainFileNameDeletesNoStatisticsFile) {
-    // "Statistiken/../Anna.exe" would be the profile file.
+TEST_F(Träume, OnlyAPlainOrEmptyDateNamesTheStatisticsFileToDelete) {
+    // "Statistiken/../Anna.exe" would be the profile file; an empty date is the editor's ".exe".
     traum("001_flug", eintrag_vom("../Anna"));
     traum("002_leer", eintrag_vom(""));
+    p.datei("Raderez/Anna/Statistiken/.exe", "leerer Tag");
     Form3& f = wählen(0, 0);
     auto erwartet = abbild();
     dialoge.antworten({Antwort::ja, Antwort::ja});
@@ -374,6 +375,7 @@ TEST_F(Träume, ADateThatIsNoPlainFileNameDeletesNoStatisticsFile) {
     f.träume_löschen_cmd->click();
     erwartet.erase("Anna/Traumordner/Alb/001_flug.exe");
     erwartet.erase("Anna/Traumordner/Alb/002_leer.exe");
+    erwartet.erase("Anna/Statistiken/.exe");
     EXPECT_EQ(abbild(), erwartet);
     EXPECT_EQ(f.List3->count(), 0);
 }

@@ -4,6 +4,7 @@
 #include "app/controls.h"
 #include "app/session.h"
 #include "cloaking/ui/tool_frame.h"
+#include "editor/dream_save.h"
 #include "editor/input_rules.h"
 #include "editor/ui/form1.h"
 #include "library/dream_list.h"
@@ -427,9 +428,9 @@ void Form3::träume_löschen_cmd_Click() {
         }
         const std::string pfad = traumpfad(*dateiname);
         // The date comes out of a file: it names the statistics file only when it is one plain
-        // file name and cannot lead elsewhere.
+        // file name and cannot lead elsewhere (an empty date is the ".exe" the editor writes).
         const TraumdatumErgebnis datum = traumdatum_lesen(pfad);
-        if (datum && ist_sicherer_name(datum.datum)) {
+        if (datum && ist_sicheres_datum(datum.datum)) {
             dateisystem::datei_löschen(baum.statistikdatei(benutzer, datum.datum), false);
         }
         dateisystem::datei_löschen(pfad, true);
