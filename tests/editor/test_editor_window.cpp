@@ -356,6 +356,22 @@ TEST_F(Editorfenster, HauptmenueZeigtDieBibliothekOhneZuSpeichernOderZuFragen) {
         << "a new opening starts from the design texts";
 }
 
+// While the picture window or the search window works for it, the editor must stay: a close
+// through the window system (Alt+F4) would leave that window saving a fresh, empty entry.
+TEST_F(Editorfenster, GesperrterEditorLaesstSichNichtSchliessen) {
+    Form1& f = editor();
+    f.show();
+    f.setEnabled(false);
+    f.close();
+    test::aufräumen();
+    ASSERT_EQ(sitzung.geladen<Form1>(), &f);
+    EXPECT_TRUE(f.isVisible());
+
+    f.setEnabled(true);
+    f.close();
+    EXPECT_EQ(sitzung.geladen<Form1>(), nullptr);
+}
+
 TEST_F(Editorfenster, BildknopfZeigtDieBildansicht) {
     Form1& f = editor();
     f.show();

@@ -471,6 +471,12 @@ void Form1::showEvent(QShowEvent* ereignis) {
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis) {
+    // Disabled, the editor waits for the picture or search window, which reads its entry and
+    // enables it again; gone, a save with picture would store a fresh, empty entry.
+    if (!isEnabled()) {
+        ereignis->ignore();
+        return;
+    }
     ereignis->accept();
     sitzung_.entladen(*this);
 }
