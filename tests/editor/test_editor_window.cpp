@@ -73,6 +73,19 @@ TEST_F(Editorfenster, OeffnetMitDenTextenUndListenDesEntwurfs) {
     EXPECT_EQ(f.Frame1->title(), QStringLiteral("Informationen"));
     EXPECT_EQ(f.Frame2->title(), QStringLiteral("Beschreibung"));
 
+    const std::pair<QLabel*, QString> beschriftungen[] = {
+        {f.Label1, QStringLiteral("Datum:")},
+        {f.Label5, QStringLiteral("Tag:")},
+        {f.Label7, QStringLiteral("Art des Traumes:")},
+        {f.Label3, QStringLiteral("Intensivität des Träumens: (0 < 10)")},
+        {f.Label4, QStringLiteral("Dominierendes Gefühl während des Träumens:")},
+        {f.Label6, QStringLiteral("Traumzeichen:")},
+    };
+    for (const auto& [beschriftung, text] : beschriftungen) {
+        EXPECT_EQ(beschriftung->text(), text) << beschriftung->objectName().toStdString();
+    }
+    EXPECT_EQ(f.Command6->text(), QStringLiteral("BILD ZU DIESEM TRAUM ANSEHEN"));
+
     EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Tag"));
     EXPECT_EQ(f.Combo2->currentText(), QStringLiteral("Monat"));
     EXPECT_EQ(f.Combo3->currentText(), QStringLiteral("Jahr"));
@@ -123,8 +136,10 @@ TEST_F(Editorfenster, OeffnetMitDenTextenUndListenDesEntwurfs) {
     EXPECT_EQ(f.Command2->text(), QStringLiteral("Speichern"));
     EXPECT_EQ(f.Command2->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(f.Command3->text(), QStringLiteral("Hauptmenü"));
+    EXPECT_EQ(f.Command4->text(), QStringLiteral("Info"));
     EXPECT_EQ(f.Command4->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(f.alle_traumdateien_durchsuchen_cmd->text(), QStringLiteral("Alle Träume"));
+    EXPECT_EQ(f.diesen_traum_durchsuchen_cmd->text(), QStringLiteral("Diesen Traum"));
     EXPECT_EQ(f.diesen_traum_durchsuchen_cmd->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
     EXPECT_EQ(f.traum_menue->title(), QStringLiteral("Traum"));
     EXPECT_EQ(f.durchsuchen_menue->title(), QStringLiteral("Durchsuchen"));
@@ -290,6 +305,7 @@ TEST_F(Editorfenster, KommaUndSechsBringenDenTraumzeichenHinweisUndWerdenGetippt
             EXPECT_EQ(dialoge.letzte().text,
                       QStringLiteral("Mehrere Traumzeichen bitte durch 'und' trennen!"));
             EXPECT_EQ(dialoge.letzte().symbol, Symbol::keins);
+            EXPECT_EQ(dialoge.letzte().knöpfe, Knöpfe::ok);
             EXPECT_TRUE(dialoge.letzte().titel.isEmpty());
         } else {
             EXPECT_TRUE(dialoge.meldungen.empty());
