@@ -176,10 +176,16 @@ bool datei_umbenennen(std::string_view alt, std::string_view neu) {
     }
     auto neu_teile = zerlegen(neu);
     const std::string& neuer_name = neu_teile.back();
-    if (neuer_name.empty()) {
+    if (neuer_name.empty() || neuer_name == "." || neuer_name == ".." ||
+        neuer_name.find('\0') != std::string::npos) {
         return false;
     }
     auto ordner = auflösen(neu.substr(0, neu.size() - neuer_name.size()));
+    // A name converted by the name codec can hold separators and ".."; the file must not leave
+    // its folder through it.
+    if (ordner != quelle.parent_path()) {
+        return false;
+    }
     fs::path ziel = ordner / zu_dateisystem(neuer_name);
     // Windows finds an existing name in any letter case and refuses it; only a change of the
     // letter case of the file itself passes.

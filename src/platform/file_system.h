@@ -39,8 +39,9 @@ bool ordner_löschen(std::string_view pfad, bool erzwingen);
 // Removes one file; without force a read-only file is refused.
 bool datei_löschen(std::string_view pfad, bool erzwingen);
 
-// Gives a file a new path. Never replaces: fails when the new name exists in any letter case
-// (a change of letter case of the same file is allowed), or when the old file is missing.
+// Gives a file a new name in its folder. Never replaces: fails when the new name exists in any
+// letter case (a change of letter case of the same file is allowed), when the old file is
+// missing, or when the new path leads out of the file's folder.
 bool datei_umbenennen(std::string_view alt, std::string_view neu);
 
 // The last component of an existing file's path as stored.

@@ -114,6 +114,24 @@ TEST_F(Nutzerbaum, SkippedFilesKeepTheirNamesAndThePassGoesOn) {
     EXPECT_EQ(abbild(), erwartet);
 }
 
+TEST_F(Nutzerbaum, ANameThatUncloaksToAnotherFolderIsSkippedAndStays) {
+    // Files that come into the dream tree from elsewhere can hold any name; uncloaked, one of
+    // them may hold separators and "..". A pass renames within the folder only.
+    const std::string fremde[] = {kloak("/../../A.exe"), kloak("/../Klar/B.exe"), kloak(".."),
+                                  kloak(std::string("C\0.exe", 6))};
+    for (const auto& name : fremde) {
+        p.datei("Raderez/Anna/Traumordner/Alptraum/" + name, "fremd");
+    }
+    const auto vorher = abbild();
+    auto liste = auflisten(traumordner() + "/Alptraum/", "*.*", false, {});
+    ASSERT_EQ(liste.size(), 5u);
+    int ausgewählt = -1;
+    const Durchlauf ergebnis = durchlaufen(liste, ausgewählt, Richtung::entschlüsseln);
+    EXPECT_EQ(ergebnis.umbenannt, 0);
+    EXPECT_EQ(ergebnis.übersprungen, 5) << "four foreign names and one plain name";
+    EXPECT_EQ(abbild(), vorher);
+}
+
 TEST(CloakingPass, CollidingNamesCostNoFileInEitherDirection) {
     for (Richtung richtung : {Richtung::verschlüsseln, Richtung::entschlüsseln}) {
         SCOPED_TRACE(richtung == Richtung::verschlüsseln ? "cloak" : "uncloak");
