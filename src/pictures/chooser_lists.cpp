@@ -45,8 +45,8 @@ QStringList bilddateien(const QString& ordner) {
     if (ordner.isEmpty() || !dir.exists()) {
         return namen;
     }
-    const auto alle =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // QDir::System would add pipes, sockets and devices: reading one of those never ends.
+    const auto alle = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : alle) {
         if (ist_bilddateiname(name)) {
             namen.append(name);

@@ -16,8 +16,8 @@ QString laufwerk_von(const QString& ordner);
 // Whether a file name ends in .jpg, .bmp, .gif or .png, letter case ignored.
 bool ist_bilddateiname(const QString& name);
 
-// The picture files of a folder by ist_bilddateiname, hidden and system files included, sorted
-// without regard to case; empty when the folder cannot be read.
+// The picture files of a folder by ist_bilddateiname, hidden files included, sorted without
+// regard to case; empty when the folder cannot be read.
 QStringList bilddateien(const QString& ordner);
 
 // A folder and a name joined by one separator, also when the folder is a root that ends in one.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 
 TEST(Bildeinpassung, FitsIntoTheLimitsByTheSmallerFactor) {
@@ -77,6 +79,10 @@ TEST(Bildauswahl, ListsThePicturesOfAFolderHiddenOnesIncluded) {
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("unter.jpg")));
+    // Opening a pipe for reading waits for a writer: chosen, it would hang the program.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("rohr.png"))).constData(), 0600),
+        0);
     EXPECT_EQ(bilddateien(ordner.path()),
               (QStringList{QStringLiteral(".versteckt.gif"), QStringLiteral("a.jpg"),
                            QStringLiteral("b.PNG"), QStringLiteral("C.bmp")}));
