@@ -10,7 +10,11 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,6 +79,31 @@ class ProfilFenster : public ::testing::Test {
     bool beendet = false;
     Sitzung sitzung;
 };
+
+// A control's design text, found by its object name as other windows and tests find it.
+struct Designtext {
+    const char* name;
+    const char* text; // UTF-8
+};
+
+inline void erwarte_designtexte(const QWidget& fenster, std::initializer_list<Designtext> texte) {
+    for (const auto& [name, text] : texte) {
+        SCOPED_TRACE(name);
+        const auto* control = fenster.findChild<const QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(control, nullptr);
+        QString gezeigt;
+        if (const auto* knopf = qobject_cast<const QAbstractButton*>(control)) {
+            gezeigt = knopf->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            gezeigt = label->text();
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            gezeigt = box->text();
+        } else if (const auto* rahmen = qobject_cast<const QGroupBox*>(control)) {
+            gezeigt = rahmen->title();
+        }
+        EXPECT_EQ(gezeigt.toStdString(), text);
+    }
+}
 
 inline const QString kein_benutzer = QStringLiteral("Dieser Benutzer existiert nicht");
 inline const QString fehler = QStringLiteral("Fehler");

@@ -50,6 +50,16 @@ TEST_F(Erstellen, LooksAsDesigned) {
     EXPECT_EQ(f.text_passwort_wiederholen->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     EXPECT_TRUE(f.isAncestorOf(f.Frame2) && f.Frame1->isAncestorOf(f.Command1));
+    erwarte_designtexte(f, {
+                               {"Label1", "Username"},
+                               {"text_name", ""},
+                               {"Label2", "Passwort (keine Sonderzeichen)"},
+                               {"text_passwort", ""},
+                               {"Label4", "Passwort wiederholen"},
+                               {"text_passwort_wiederholen", ""},
+                               {"Command1", "Erstellen"},
+                               {"Command2", "Abbrechen"},
+                           });
 }
 
 TEST_F(Erstellen, AnEmptyFieldDoesNothing) {

@@ -47,6 +47,14 @@ TEST_F(Loeschen, LooksAsDesigned) {
     EXPECT_EQ(f.text_passwort->accessibleName(), f.Label2->text());
     EXPECT_EQ(f.text_passwort->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    erwarte_designtexte(f, {
+                               {"Label1", "Username"},
+                               {"text_name", ""},
+                               {"Label2", "Passwort zur Bestätigung"},
+                               {"text_passwort", ""},
+                               {"Command1", "Löschen"},
+                               {"Command2", "Abbrechen"},
+                           });
 
     // No copy guard here, and no box is emptied on focus.
     f.text_passwort->setText(QStringLiteral("pw"));

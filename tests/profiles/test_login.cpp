@@ -37,6 +37,23 @@ TEST_F(LoginFenster, LooksAsDesigned) {
     EXPECT_FALSE(l.text_name->accessibleName().isEmpty());
     EXPECT_FALSE(l.text_passwort->accessibleName().isEmpty());
     EXPECT_NE(l.text_name->accessibleName(), l.text_passwort->accessibleName());
+    // The login window and its hidden tool frame.
+    erwarte_designtexte(l, {
+                               {"text_name", "Username"},
+                               {"text_passwort", "Text2"},
+                               {"Command1", "Login"},
+                               {"Command3", "Neues Profil erstellen"},
+                               {"Command4", "Profil löschen"},
+                               {"Command2", "Programm beenden"},
+                               {"Frame1", "TraumdateiNamen ver-und entschlüsseln"},
+                               {"Label2", "Pfad des Hauptordners:"},
+                               {"Label3", "Liste der Dateinamen:"},
+                               {"Text2", "*.*"},
+                               {"Check1", "Unterordner erfassen"},
+                               {"Auflisten_cmd", "Dateien der Ordner und Unterordner auflisten!"},
+                               {"Verschlüsseln_cmd", "Dateinamen per Cäsar verschlüsseln!"},
+                               {"Entschlüsseln_cmd", "Dateinamen per Cäsar entschlüsseln!"},
+                           });
 }
 
 TEST_F(LoginFenster, FocusStartsOnCommand3AndTabFollowsTheOrder) {
