@@ -87,6 +87,21 @@ bool löschen_ohne_zwang(const fs::path& ordner) {
     return alles_weg && !schreibgeschützt(ordner) && fs::remove(ordner, fehler);
 }
 
+// Windows deletes read-only folders with force; here a folder without write permission keeps
+// its entries, so each real folder below gets the permission back first. A linked folder is not
+// entered: what it leads to is not ours to change.
+void schreibrecht_zurückgeben(const fs::path& ordner) {
+    constexpr auto rechte = fs::perms::owner_all;
+    std::error_code fehler;
+    fs::permissions(ordner, rechte, fs::perm_options::add, fehler);
+    for (auto it = fs::recursive_directory_iterator(ordner, fehler);
+         !fehler && it != fs::recursive_directory_iterator(); it.increment(fehler)) {
+        if (fs::is_directory(it->symlink_status(fehler))) {
+            fs::permissions(it->path(), rechte, fs::perm_options::add, fehler);
+        }
+    }
+}
+
 } // namespace
 
 fs::path auflösen(std::string_view pfad) {
@@ -152,6 +167,7 @@ bool ordner_löschen(std::string_view pfad, bool erzwingen) {
     if (!erzwingen) {
         return löschen_ohne_zwang(ziel);
     }
+    schreibrecht_zurückgeben(ziel);
     auto entfernt = fs::remove_all(ziel, fehler);
     return !fehler && entfernt != static_cast<std::uintmax_t>(-1);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace velmora;
 namespace ds = velmora::dateisystem;
 
@@ -125,6 +127,30 @@ TEST(FileSystem, DeletionHonoursReadOnlyUnlessForced) {
     EXPECT_TRUE(ds::datei_löschen(p.unter("B.EXE"), true));
     EXPECT_FALSE(ds::datei_löschen(p.unter("b.exe"), true));
     EXPECT_FALSE(ds::datei_löschen(p.unter(""), false));
+}
+
+TEST(FileSystem, ForceRemovesReadOnlyFoldersButNotWhatALinkLeadsTo) {
+    test::TempProgrammordner p;
+    p.ordner("a/fest/tiefer");
+    p.datei("a/fest/tiefer/traum.exe", "1");
+    p.ordner("draussen");
+    p.datei("draussen/bleibt.exe", "2");
+    std::filesystem::create_directory_symlink(p.unter("draussen"), p.unter("a/fest/verweis"));
+    // Copied from read-only media, folders keep no write permission.
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("a/fest/tiefer"), true));
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("a/fest"), true));
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("draussen"), true));
+
+    EXPECT_FALSE(ds::ordner_löschen(p.unter("a"), false));
+    EXPECT_TRUE(ds::ordner_existiert(p.unter("a/fest")));
+
+    EXPECT_TRUE(ds::ordner_löschen(p.unter("a"), true));
+    EXPECT_FALSE(ds::ordner_existiert(p.unter("a")));
+    EXPECT_TRUE(ds::datei_existiert(p.unter("draussen/bleibt.exe")));
+    const auto rechte = std::filesystem::status(p.unter("draussen")).permissions();
+    EXPECT_EQ(rechte & std::filesystem::perms::owner_write, std::filesystem::perms::none)
+        << "the linked folder keeps its protection";
+    ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("draussen"), false));
 }
 
 TEST(FileSystem, ListingTellsFoldersAndHiddenFiles) {
