@@ -33,6 +33,8 @@ TEST_F(Bibliothek, LoadsWithDesignTextsFolderListAndInitialButtonStates) {
               QStringLiteral("Darin befinden sich diese Träume: (alphabetisch geordnet)"));
     EXPECT_EQ(f.Label1->toolTip(), QStringLiteral("Doppelklick zum Öffnen"));
     EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
+    EXPECT_EQ(f.List1->accessibleName(), f.Label2->text());
+    EXPECT_EQ(f.List3->accessibleName(), f.Label1->text());
 
     // File order, the empty line as an empty entry.
     EXPECT_EQ(einträge(*f.List1),

@@ -58,6 +58,7 @@ TEST_F(Reparatur, OneWindowWithTheDesignTextsAndHiddenHelpers) {
               QStringLiteral("Bitte den exakten Pfad zum \"Traumordner\" angeben:"));
     EXPECT_EQ(fenster.pfad_txt->text(), zu_qstring(dateisystem::programmordner()) +
                                             QStringLiteral("/Raderez/User/Traumordner"));
+    EXPECT_EQ(fenster.pfad_txt->accessibleName(), fenster.Label1->text());
     EXPECT_EQ(fenster.Command1->text(), QStringLiteral("Dateien aktualisieren!"));
     EXPECT_TRUE(fenster.pfad_txt->isVisible());
     EXPECT_TRUE(fenster.Command1->isVisible());

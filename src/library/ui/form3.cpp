@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -97,8 +98,11 @@ void Form3::anordnen() {
     setFixedSize(760, 540);
     hintergrund_ = hintergrundbild(size());
 
-    for (QLabel* label : {Label2, Label1}) {
+    // Each list is told apart by the heading above it, also for a screen reader.
+    for (auto [label, liste] : {std::pair{Label2, List1}, std::pair{Label1, List3}}) {
         label->setWordWrap(true);
+        label->setBuddy(liste);
+        liste->setAccessibleName(label->text());
     }
     for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
                                Command2, Command5, Command1}) {

@@ -41,6 +41,8 @@ Reparaturfenster::Reparaturfenster(Dialoge& dialoge, std::function<void()> beend
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    Label1->setBuddy(pfad_txt);
+    pfad_txt->setAccessibleName(Label1->text());
     Check1->setChecked(true);
     Liste1->addItem(QStringLiteral("Liste1"));
     for (QWidget* verborgen :
