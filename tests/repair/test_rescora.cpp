@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -128,8 +130,14 @@ TEST_F(Reparatur, EmptyPathAndTheRootAreRefusedWithoutRenamingAnything) {
     const QString leer = QStringLiteral("Bitte gib den Pfad zum \"Traumordner\" an!");
     const QString wurzel = QStringLiteral("Das Stammverzeichnis kann nicht bearbeitet werden!\r"
                                           "Bitte gib den Pfad zum \"Traumordner\" an.");
+    // As many ".." as the test folder is deep: the root, wherever the temporary folders lie. A
+    // fixed count could name a real folder above them, and the run would rename its files.
+    std::string hinauf = p.pfad();
+    for (auto tiefe = std::count(p.pfad().begin(), p.pfad().end(), '/'); tiefe > 0; --tiefe) {
+        hinauf += "/..";
+    }
     const Fall fälle[] = {
-        {"", leer}, {"   ", leer}, {"/", wurzel}, {"//", wurzel}, {p.pfad() + "/../..", wurzel},
+        {"", leer}, {"   ", leer}, {"/", wurzel}, {"//", wurzel}, {hinauf, wurzel},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE("path \"" + fall.pfad + "\"");
