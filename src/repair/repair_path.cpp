@@ -3,6 +3,9 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 
+#include <filesystem>
+#include <utility>
+
 namespace velmora {
 
 std::string reparatur_vorgabepfad([[maybe_unused]] std::string_view programmordner) {
@@ -23,8 +26,13 @@ Startordner startordner_prüfen(std::string_view pfad) {
     if (pfad.find_first_not_of(" \t") == std::string_view::npos) {
         return Startordner::leer;
     }
-    // The lister takes the path in lower case; "/", "//" or "/tmp/.." all end at the root.
-    const auto aufgelöst = dateisystem::auflösen(klein(pfad)).lexically_normal();
+    // The lister takes the path in lower case; "/", "//", "/tmp/.." and a link to "/" all end at
+    // the root, and the walk would follow such a link.
+    auto aufgelöst = dateisystem::auflösen(klein(pfad)).lexically_normal();
+    std::error_code fehler;
+    if (auto echt = std::filesystem::weakly_canonical(aufgelöst, fehler); !fehler) {
+        aufgelöst = std::move(echt);
+    }
     if (aufgelöst.has_root_path() && aufgelöst.relative_path().empty()) {
         return Startordner::stammordner;
     }

@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -136,9 +137,21 @@ TEST_F(Reparatur, EmptyPathAndTheRootAreRefusedWithoutRenamingAnything) {
     for (auto tiefe = std::count(p.pfad().begin(), p.pfad().end(), '/'); tiefe > 0; --tiefe) {
         hinauf += "/..";
     }
+    std::filesystem::create_directory_symlink("/", p.unter("Wurzel"));
     const Fall fälle[] = {
-        {"", leer}, {"   ", leer}, {"/", wurzel}, {"//", wurzel}, {hinauf, wurzel},
+        {"", leer},
+        {"   ", leer},
+        {"/", wurzel},
+        {"//", wurzel},
+        {hinauf, wurzel},
+        {p.unter("Wurzel"), wurzel},
+        {p.unter("wurzel/tmp/.."), wurzel},
     };
+    // A path the check let through would have the window rename every file of the machine:
+    // stop before any click.
+    for (const auto& fall : fälle) {
+        ASSERT_NE(startordner_prüfen(fall.pfad), Startordner::in_ordnung) << fall.pfad;
+    }
     for (const auto& fall : fälle) {
         SCOPED_TRACE("path \"" + fall.pfad + "\"");
         dialoge.leeren();
