@@ -166,6 +166,29 @@ TEST_F(Editorfenster, DatumEntstehtAusDenDreiListen) {
     EXPECT_EQ(geöffnet.text_datum->text(), QStringLiteral("Tag.7.Jahr"));
 }
 
+// What the save takes from the description: every character as the box holds it, each line
+// break (Enter or Shift+Enter) as CR LF.
+TEST_F(Editorfenster, BeschreibungGehtZeichenGenauInDieEingabe) {
+    Form1& f = editor();
+    // A stored description with no-break spaces (Windows-1252 code 160), as an opening puts it.
+    Traumeintrag gespeichert;
+    gespeichert.beschreibung = "20\xA0km\r\n\xA0"
+                               "einger\xFC"
+                               "ckt";
+    f.eintrag_anzeigen(gespeichert);
+    EXPECT_EQ(f.eingabe().eintrag.beschreibung, gespeichert.beschreibung);
+
+    f.text_traum_beschreibung->clear();
+    f.text_traum_beschreibung->setFocus();
+    QTest::keyClicks(f.text_traum_beschreibung, QStringLiteral("a"));
+    QTest::keyClick(f.text_traum_beschreibung, Qt::Key_Return);
+    QTest::keyClicks(f.text_traum_beschreibung, QStringLiteral("b"));
+    QTest::keyClick(f.text_traum_beschreibung, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(f.text_traum_beschreibung, QStringLiteral("c"));
+    EXPECT_EQ(f.eingabe().eintrag.beschreibung, "a\r\nb\r\nc");
+    EXPECT_FALSE(f.eingabe().nicht_darstellbar);
+}
+
 TEST_F(Editorfenster, SchriftgroesseAusCombo4) {
     Form1& f = editor();
     wählen(f.Combo4, QStringLiteral("72"));

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -351,9 +352,11 @@ void Form1::speichern() {
 
 Form1::Eingabe Form1::eingabe() const {
     Eingabe ergebnis;
-    QString beschreibung = text_traum_beschreibung->toPlainText();
-    // The box breaks lines with LF alone; the dream file keeps them as CR LF.
-    beschreibung.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The raw text, because toPlainText() would turn a no-break space into a blank. Paragraphs
+    // and the line breaks of Shift+Enter become CR LF, as the dream file keeps them.
+    QString beschreibung = text_traum_beschreibung->document()->toRawText();
+    beschreibung.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    beschreibung.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     const std::pair<Traumfeld, QString> felder[] = {
         {Traumfeld::datum, text_datum->text()},
         {Traumfeld::tag, text_tag->currentText()},
