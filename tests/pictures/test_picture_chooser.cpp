@@ -142,6 +142,32 @@ TEST_F(Bildauswahl, GifColoursSurviveTheStoring) {
     }
 }
 
+TEST_F(Bildauswahl, LadenLoadsTheFileClickedLastAlsoFromAnotherFolder) {
+    const QImage gewählt = test::muster(200, 100);
+    beispiel("gewaehlt.png", gewählt, "PNG");
+    ASSERT_TRUE(QDir(beispiele.path()).mkdir(QStringLiteral("Anderswo")));
+    beispiel("Anderswo/anderes.png", test::muster(30, 30), "PNG");
+
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+    const auto treffer = auswahl.File1->findItems(QStringLiteral("gewaehlt.png"), Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    QTest::mouseClick(auswahl.File1->viewport(), Qt::LeftButton, {},
+                      auswahl.File1->visualItemRect(treffer.front()).center());
+    const QString pfad = auswahl.Label1->text();
+    EXPECT_EQ(pfad, beispiele.filePath(QStringLiteral("gewaehlt.png")));
+
+    // Looking into another folder without clicking a file there changes nothing of the choice.
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.filePath(QStringLiteral("Anderswo"))));
+    ASSERT_EQ(auswahl.File1->count(), 1);
+    EXPECT_EQ(auswahl.Label1->text(), pfad);
+    auswahl.Command1->click();
+    test::aufräumen();
+    EXPECT_TRUE(gleiche_pixel(bild().Picture2->bild(), gewählt));
+    EXPECT_TRUE(gleiche_pixel(bild().Picture1->bild(), gewählt));
+    EXPECT_EQ(bild().Picture2->size(), QSize(800, 400));
+}
+
 TEST_F(Bildauswahl, AFileTheLoaderCannotReadLeavesTheBoxesAsTheyWere) {
     const QImage original = test::muster(1600, 1200);
     beispiel("gut.png", original, "PNG");

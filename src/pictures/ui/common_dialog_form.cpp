@@ -127,10 +127,11 @@ void CommonDialogForm::laufwerk_anzeigen() {
     Drive1->setCurrentIndex(eintrag);
 }
 
+// Label1 keeps the path of the file clicked last, also in another folder: "LADEN" loads the
+// picture the user chose, not whatever the folder now on view holds.
 void CommonDialogForm::dateien_auflisten() {
     File1->clear();
     File1->addItems(bilddateien(ordner_));
-    Label1->clear();
 }
 
 void CommonDialogForm::datei_angeklickt() {
