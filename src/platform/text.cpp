@@ -43,7 +43,9 @@ void utf8_anhängen(std::string& ziel, char32_t z) {
     }
 }
 
-// Decodes one UTF-8 sequence at `pos`; nullopt for a malformed one.
+// Decodes one UTF-8 sequence at `pos`; nullopt for a malformed one. An overlong form is
+// malformed too: it would give a second stored name the same Windows-1252 name as a real one
+// ("\xC0\xAE\xC0\xAE" would read as "..", and a walk through the tree would climb out of it).
 std::optional<char32_t> utf8_lesen(std::string_view s, std::size_t& pos) {
     const auto b0 = static_cast<unsigned char>(s[pos]);
     int länge = b0 < 0x80           ? 1
@@ -61,6 +63,10 @@ std::optional<char32_t> utf8_lesen(std::string_view s, std::size_t& pos) {
             return std::nullopt;
         }
         z = (z << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (z < kleinster[länge]) {
+        return std::nullopt;
     }
     pos += länge;
     return z;

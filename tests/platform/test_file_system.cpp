@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace velmora;
 namespace ds = velmora::dateisystem;
@@ -56,6 +57,23 @@ TEST(FileSystem, NamesWithCodesAbove127SurviveTheRoundTrip) {
     }
     EXPECT_TRUE(ds::datei_umbenennen(p.unter("t/\xFF"), p.unter("t/\xE1\xE2")));
     EXPECT_TRUE(ds::datei_existiert(p.unter("t/\xC1\xC2"))); // Á Â: same name in upper case
+}
+
+TEST(FileSystem, AStoredNameThatIsNoUtf8IsLeftOutAndNeverReadAsAnother) {
+    test::TempProgrammordner p;
+    p.ordner("t");
+    p.datei("t/A.exe", "echt");
+    const std::filesystem::path t = p.unter("t");
+    // ".." and "A.exe" in overlong form, as a foreign program may have stored them.
+    std::filesystem::create_directory(t / "\xC0\xAE\xC0\xAE");
+    std::filesystem::create_directory(t / "\xC0\xAE\xC0\xAE" / "drin");
+    { std::ofstream(t / "\xC1\x81.exe") << "fremd"; }
+
+    EXPECT_EQ(namen(p.unter("t")), std::vector<std::string>{"A.exe"});
+    EXPECT_EQ(ds::datei_lesen(p.unter("t/a.exe")), "echt");
+    EXPECT_TRUE(ds::datei_löschen(p.unter("t/a.exe"), false));
+    EXPECT_FALSE(ds::datei_existiert(p.unter("t/A.exe")));
+    EXPECT_TRUE(std::filesystem::exists(t / "\xC1\x81.exe"));
 }
 
 TEST(FileSystem, RenameNeverReplaces) {

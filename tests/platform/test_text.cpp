@@ -40,6 +40,12 @@ TEST(Text, CharactersWithoutACodeAreRefusedWhole) {
     EXPECT_FALSE(aus_qstring(QString::fromUtf8("Traum 😴")).has_value());
     EXPECT_FALSE(aus_dateisystem("\xFF\xFE").has_value()); // not UTF-8 at all
     EXPECT_FALSE(aus_dateisystem("\xC5\x81").has_value()); // Ł
+    // Overlong forms are no UTF-8 either: each would be a second spelling of a real name.
+    for (const char* overlong :
+         {"\xC0\xAE", "\xC1\x81", "\xC0\x80", "\xE0\x83\xBC", "\xF0\x82\x82\xAC"}) {
+        SCOPED_TRACE(overlong);
+        EXPECT_FALSE(aus_dateisystem(overlong).has_value());
+    }
 }
 
 TEST(Text, LetterCaseCoversUmlautsAndLeavesTheRest) {
