@@ -65,8 +65,11 @@ bool schreibgeschützt(const fs::path& p) {
     return !fehler && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
-// Depth first, so that whatever can go is gone and a read-only file keeps its folders.
-bool löschen_ohne_zwang(const fs::path& ordner) {
+bool löschen_ohne_zwang(const fs::path& ordner);
+
+// Depth first, so that whatever can go is gone and a read-only file keeps its folders. True when
+// nothing but `ausnahme` is left in the folder.
+bool inhalt_löschen(const fs::path& ordner, const fs::path& ausnahme) {
     std::error_code fehler;
     std::vector<fs::path> inhalt;
     for (auto it = fs::directory_iterator(ordner, fehler);
@@ -78,13 +81,21 @@ bool löschen_ohne_zwang(const fs::path& ordner) {
     }
     bool alles_weg = true;
     for (const auto& p : inhalt) {
+        if (p == ausnahme) {
+            continue;
+        }
         if (fs::is_directory(fs::symlink_status(p, fehler))) {
             alles_weg = löschen_ohne_zwang(p) && alles_weg;
         } else if (schreibgeschützt(p) || !fs::remove(p, fehler)) {
             alles_weg = false;
         }
     }
-    return alles_weg && !schreibgeschützt(ordner) && fs::remove(ordner, fehler);
+    return alles_weg;
+}
+
+bool löschen_ohne_zwang(const fs::path& ordner) {
+    std::error_code fehler;
+    return inhalt_löschen(ordner, {}) && !schreibgeschützt(ordner) && fs::remove(ordner, fehler);
 }
 
 // Windows deletes read-only folders with force; here a folder without write permission keeps
@@ -170,6 +181,15 @@ bool ordner_löschen(std::string_view pfad, bool erzwingen) {
     schreibrecht_zurückgeben(ziel);
     auto entfernt = fs::remove_all(ziel, fehler);
     return !fehler && entfernt != static_cast<std::uintmax_t>(-1);
+}
+
+bool ordner_löschen_zuletzt(std::string_view pfad, std::string_view zuletzt) {
+    auto ziel = auflösen(pfad);
+    std::error_code fehler;
+    if (!fs::is_directory(fs::symlink_status(ziel, fehler))) {
+        return false;
+    }
+    return inhalt_löschen(ziel, ziel / zu_dateisystem(zuletzt)) && löschen_ohne_zwang(ziel);
 }
 
 bool datei_löschen(std::string_view pfad, bool erzwingen) {

@@ -36,6 +36,11 @@ bool ordner_erstellen(std::string_view pfad);
 // is kept and the call fails, after removing what it could; with force everything goes.
 bool ordner_löschen(std::string_view pfad, bool erzwingen);
 
+// Without force, like ordner_löschen, but the entry `zuletzt` (a stored name in the folder
+// itself) goes only once everything else in the folder is gone, also entries whose stored names
+// have no Windows-1252 form; if anything stays, `zuletzt` stays with it.
+bool ordner_löschen_zuletzt(std::string_view pfad, std::string_view zuletzt);
+
 // Removes one file; without force a read-only file is refused.
 bool datei_löschen(std::string_view pfad, bool erzwingen);
 

@@ -84,28 +84,14 @@ Löschung profil_löschen(const Datenbaum& baum, std::string_view name) {
     if (!ist_gültiger_benutzername(name)) {
         return Löschung::unvollständig;
     }
-    const std::string benutzerordner = baum.benutzerordner(name);
     const auto profilname = fs::gespeicherter_name(baum.profildatei(name));
-    const auto einträge = fs::ordner_auflisten(benutzerordner);
-    if (!profilname || !einträge) {
+    if (!profilname) {
         return Löschung::unvollständig;
     }
-    bool alles_weg = true;
-    for (const auto& eintrag : *einträge) {
-        if (eintrag.name == *profilname) {
-            continue;
-        }
-        const std::string pfad = benutzerordner + fs::trenner + eintrag.name;
-        const bool weg =
-            eintrag.ist_ordner ? fs::ordner_löschen(pfad, false) : fs::datei_löschen(pfad, false);
-        alles_weg = weg && alles_weg;
-    }
-    if (!alles_weg) {
-        return Löschung::unvollständig;
-    }
-    // Only the profile file is left (and whatever the listing cannot name); the folder deletion
-    // takes both, or fails on a read-only profile file, which then keeps the profile.
-    return fs::ordner_löschen(benutzerordner, false) ? Löschung::gelöscht : Löschung::unvollständig;
+    // A read-only profile file fails the last step and keeps the profile as well.
+    return fs::ordner_löschen_zuletzt(baum.benutzerordner(name), *profilname)
+               ? Löschung::gelöscht
+               : Löschung::unvollständig;
 }
 
 } // namespace velmora

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace velmora;
 namespace fs = velmora::dateisystem;
 
@@ -202,6 +205,27 @@ TEST_F(ProfilSpeicher, ReadOnlyContentStopsTheDeletionBeforeTheProfileFile) {
     ASSERT_TRUE(fs::schreibschutz_setzen(geschützt, false));
     EXPECT_EQ(profil_löschen(baum, "Anna"), Löschung::gelöscht);
     EXPECT_FALSE(fs::ordner_existiert(baum.benutzerordner("Anna")));
+}
+
+TEST_F(ProfilSpeicher, ContentWithoutAWindows1252NameAlsoGoesBeforeTheProfileFile) {
+    namespace stdfs = std::filesystem;
+    anlegen("Anna", "a");
+    // Stored by another program under names that are not UTF-8: the listing cannot name them.
+    const stdfs::path benutzer = ordner.unter("Raderez/Anna");
+    const stdfs::path fremd = benutzer / "\xFF fremd";
+    stdfs::create_directory(fremd);
+    { std::ofstream(fremd / "fest.txt") << "x"; }
+    { std::ofstream(benutzer / "\xFE.txt") << "x"; }
+    stdfs::permissions(fremd / "fest.txt", stdfs::perms::all, stdfs::perm_options::remove);
+
+    EXPECT_EQ(profil_löschen(baum, "Anna"), Löschung::unvollständig);
+    EXPECT_TRUE(stdfs::exists(fremd / "fest.txt"));
+    EXPECT_EQ(profil_prüfen(baum, "Anna", "a"), Profilprüfung::richtig)
+        << "what stays behind must stay reachable through the profile";
+
+    stdfs::permissions(fremd / "fest.txt", stdfs::perms::owner_write, stdfs::perm_options::add);
+    EXPECT_EQ(profil_löschen(baum, "Anna"), Löschung::gelöscht);
+    EXPECT_FALSE(stdfs::exists(benutzer));
 }
 
 TEST_F(ProfilSpeicher, AReadOnlyProfileFileKeepsTheProfile) {
