@@ -301,6 +301,29 @@ TEST_F(Träume, RenameOntoAnExistingDreamReplacesNothing) {
     EXPECT_EQ(f.List3->count(), 2);
 }
 
+TEST_F(Träume, RenameWithNoFolderChosenLeavesTheFolderButtonsOff) {
+    traum("001_flug", eintrag_vom("1.1.2020"));
+    Form3& f = wählen(0, 0);
+    // Declining the folder's deletion takes the folder choice away; its dreams stay listed.
+    dialoge.antworten({Antwort::nein});
+    f.löschen_cmd->click();
+    ASSERT_TRUE(f.List1->selectedItems().isEmpty());
+    anklicken(*f.List3, 0);
+    dialoge.eingaben({QStringLiteral("002_fliegen")});
+    f.Command4->click();
+
+    EXPECT_EQ(einträge(*f.List3), QStringList{QStringLiteral("002_fliegen.exe")});
+    // "Neuen Traum eintragen" would open an editor that can save into no folder.
+    EXPECT_EQ(aktive_knöpfe(f),
+              (QStringList{QStringLiteral("Ordner erstellen"), QStringLiteral("Statistiken"),
+                           QStringLiteral("Programm beenden")}));
+
+    // Choosing the folder again brings both back.
+    anklicken(*f.List1, 0);
+    EXPECT_TRUE(f.Command3->isEnabled());
+    EXPECT_TRUE(f.löschen_cmd->isEnabled());
+}
+
 TEST_F(Träume, RenamedDreamOpensWithoutItsPictureWhichStaysOnDisk) {
     traum("001_flug", eintrag_vom("1.1.2020"));
     p.datei("Raderez/Anna/Bilder/001_flug.exe", bmp_bild());

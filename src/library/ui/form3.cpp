@@ -237,8 +237,11 @@ void Form3::ordner_anzeigen() {
             List3->addItem(zu_qstring(name));
         }
     }
-    Command3->setEnabled(sicher);
-    löschen_cmd->setEnabled(true);
+    // After a declined deletion the list still shows the folder's dreams, but no folder is
+    // chosen: a new dream would have no folder to go to, and there is nothing to delete.
+    const bool gewählt = !List1->selectedItems().isEmpty();
+    Command3->setEnabled(sicher && gewählt);
+    löschen_cmd->setEnabled(gewählt);
 }
 
 void Form3::List3_Click() {
