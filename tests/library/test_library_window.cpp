@@ -33,6 +33,29 @@ TEST_F(Bibliothek, LoadsWithDesignTextsFolderListAndInitialButtonStates) {
               QStringLiteral("Darin befinden sich diese Träume: (alphabetisch geordnet)"));
     EXPECT_EQ(f.Label1->toolTip(), QStringLiteral("Doppelklick zum Öffnen"));
     EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
+    // Other windows and the tests find the controls by these names.
+    const std::pair<const char*, QString> knöpfe[] = {
+        {"hinzufügen_cmd", ordner_erstellen},
+        {"löschen_cmd", ordner_löschen},
+        {"Command3", neuer_traum},
+        {"träume_löschen_cmd", traum_löschen},
+        {"Command4", umbenennen},
+        {"Command2", ansehen},
+        {"Command5", statistiken},
+        {"Command1", beenden},
+    };
+    for (const auto& [name, text] : knöpfe) {
+        const auto* knopf = f.findChild<QPushButton*>(QString::fromUtf8(name));
+        ASSERT_NE(knopf, nullptr) << name;
+        EXPECT_EQ(knopf->text(), text) << name;
+    }
+    for (const char* name : {"Label1", "Label2"}) {
+        EXPECT_NE(f.findChild<QLabel*>(QString::fromUtf8(name)), nullptr) << name;
+    }
+    for (const char* name : {"List1", "List3"}) {
+        EXPECT_NE(f.findChild<QListWidget*>(QString::fromUtf8(name)), nullptr) << name;
+    }
+    EXPECT_EQ(f.findChild<Werkzeugrahmen*>(QStringLiteral("Frame1")), f.Frame1);
     EXPECT_EQ(f.List1->accessibleName(), f.Label2->text());
     EXPECT_EQ(f.List3->accessibleName(), f.Label1->text());
 

@@ -72,6 +72,15 @@ TEST_F(Reparatur, OneWindowWithTheDesignTextsAndHiddenHelpers) {
     EXPECT_TRUE(fenster.Check1->isChecked());
     ASSERT_EQ(fenster.Liste1->count(), 1);
     EXPECT_EQ(fenster.Liste1->item(0)->text(), QStringLiteral("Liste1"));
+    const std::pair<const char*, QWidget*> namen[] = {
+        {"Label1", fenster.Label1},     {"pfad_txt", fenster.pfad_txt},
+        {"Command1", fenster.Command1}, {"Auflisten_cmd", fenster.Auflisten_cmd},
+        {"Text2", fenster.Text2},       {"Verschlüsseln_cmd", fenster.Verschlüsseln_cmd},
+        {"Check1", fenster.Check1},     {"Liste1", fenster.Liste1},
+    };
+    for (const auto& [name, control] : namen) {
+        EXPECT_EQ(fenster.findChild<QWidget*>(QString::fromUtf8(name)), control) << name;
+    }
     for (QWidget* verborgen :
          {static_cast<QWidget*>(fenster.Auflisten_cmd),
           static_cast<QWidget*>(fenster.Verschlüsseln_cmd), static_cast<QWidget*>(fenster.Text2),
