@@ -222,9 +222,12 @@ TEST_F(Bildansicht, ShowsTheStoredPictureUnfittedUntilAScrollBarMoves) {
     bild->HScroll1[1]->setValue(400);
     EXPECT_EQ(bild->Picture2->size(), QSize(100, 67)); // the width limit 100 decides
 
+    bild->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bild));
     QTest::mouseClick(bild->Zurück_cmd, Qt::LeftButton);
     EXPECT_EQ(sitzung.geladen<Bild>(), nullptr);
     EXPECT_TRUE(editor->isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor)) << "the editor takes the keyboard again";
     EXPECT_TRUE(dialoge.meldungen.empty());
 }
 

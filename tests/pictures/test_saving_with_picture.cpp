@@ -102,11 +102,15 @@ TEST_F(SpeichernMitBild, WritesTheDreamAndThePictureAsBmpOfItsOwnSize) {
         editor_frei_bei_meldung = editor->isEnabled();
         bild_weg_bei_meldung = !bild().isVisible();
     };
+    bild().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bild()));
     speichern_drücken();
 
     abgeschlossen_gemeldet();
     EXPECT_TRUE(editor_frei_bei_meldung);
     EXPECT_TRUE(bild_weg_bei_meldung);
+    // The editor takes the keyboard again, without a click first.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
     EXPECT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_TRUE(dateisystem::datei_existiert(traumdatei("001_flug")));
     QByteArray anfang;

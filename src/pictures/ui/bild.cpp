@@ -164,9 +164,7 @@ void Bild::speichern_und_ausblenden() {
     const bool gelungen = traum_mit_bild_speichern(sitzung_);
     auswahl_schließen();
     hide();
-    if (Form1* editor = sitzung_.geladen<Form1>()) {
-        editor->setEnabled(true);
-    }
+    editor_freigeben();
     // A failed save has told the user why; it must not be followed by a report of success.
     if (gelungen) {
         sitzung_.meldung(QStringLiteral("Vorgang abgeschlossen"), Symbol::warnung, Knöpfe::ok,
@@ -177,8 +175,15 @@ void Bild::speichern_und_ausblenden() {
 void Bild::zurück() {
     auswahl_schließen();
     sitzung_.entladen(*this);
+    editor_freigeben();
+}
+
+void Bild::editor_freigeben() {
+    // The editor takes the keyboard again at once: the window that had it is gone, and not every
+    // window system hands the activation on by itself.
     if (Form1* editor = sitzung_.geladen<Form1>()) {
         editor->setEnabled(true);
+        editor->activateWindow();
     }
 }
 

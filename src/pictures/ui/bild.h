@@ -50,6 +50,7 @@ class Bild : public QWidget {
     void einpassen();
     void speichern_und_ausblenden();
     void zurück();
+    void editor_freigeben();
     void auswahl_schließen();
 
     Sitzung& sitzung_;
