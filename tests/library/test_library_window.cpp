@@ -127,6 +127,24 @@ TEST_F(Bibliothek, FolderMissingOnDiskOrNamedOutsideTheTreeListsNothing) {
     EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
+TEST_F(Bibliothek, TakingTheFolderChoiceBackTurnsTheFolderButtonsOff) {
+    ordner_anlegen("Alb\r\nKlar\r\n", {"Alb", "Klar"});
+    Form3& f = öffnen();
+    anklicken(*f.List1, 1);
+    ASSERT_TRUE(f.Command3->isEnabled());
+
+    // Ctrl and a click on the chosen folder leave no folder chosen: a new dream would have no
+    // folder to go to.
+    QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      f.List1->visualItemRect(f.List1->item(1)).center());
+    ASSERT_TRUE(f.List1->selectedItems().isEmpty());
+    EXPECT_EQ(aktive_knöpfe(f), (QStringList{ordner_erstellen, statistiken, beenden}));
+
+    anklicken(*f.List1, 1);
+    EXPECT_EQ(aktive_knöpfe(f),
+              (QStringList{ordner_erstellen, ordner_löschen, neuer_traum, statistiken, beenden}));
+}
+
 TEST_F(Bibliothek, NewDreamOpensTheEditorForTheChosenFolder) {
     ordner_anlegen("Alb\r\nKlar\r\n", {"Alb", "Klar"});
     Form3& f = öffnen();

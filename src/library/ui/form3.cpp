@@ -73,6 +73,11 @@ Form3::Form3(Sitzung& sitzung)
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!List1->selectedItems().isEmpty()) {
             List1_Click();
+        } else {
+            // Ctrl and a click take the choice back: with no folder chosen a new dream would
+            // have no folder to go to, and there is nothing to delete.
+            Command3->setEnabled(false);
+            löschen_cmd->setEnabled(false);
         }
     });
     connect(List3, &QListWidget::itemSelectionChanged, this, [this] {
