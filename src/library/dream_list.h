@@ -11,7 +11,8 @@ namespace velmora {
 // in German alphabetical order without regard to case; empty when the folder cannot be listed.
 std::vector<std::string> traumliste(std::string_view ordnerpfad);
 
-// German alphabetical order without regard to case, as the library's dream list keeps it.
+// German alphabetical order without regard to case, as the library's dream list keeps it; a name
+// is ordered by its part before the suffix first, so a title stands before the titles it begins.
 void deutsch_sortieren(std::vector<std::string>& namen);
 
 } // namespace velmora

@@ -110,6 +110,14 @@ TEST(DreamList, GermanOrderIgnoresCase) {
                                                cp1252("Zoo")}));
 }
 
+TEST(DreamList, ATitleComesBeforeTheLongerTitlesItBegins) {
+    std::vector<std::string> namen = {"flug_2.exe", "flug_10.exe", "flug.exe", "flugzeug.exe",
+                                      "flug",       "a_b.exe",     "a.exe"};
+    deutsch_sortieren(namen);
+    EXPECT_EQ(namen, (std::vector<std::string>{"a.exe", "a_b.exe", "flug", "flug.exe",
+                                               "flug_10.exe", "flug_2.exe", "flugzeug.exe"}));
+}
+
 TEST_F(Bibliothek, FolderMissingOnDiskOrNamedOutsideTheTreeListsNothing) {
     ordner_anlegen("Weg\r\n..\r\n", {});
     p.datei("Raderez/Anna/Traumordner/datei.exe", "x");
