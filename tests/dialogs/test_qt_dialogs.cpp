@@ -1,0 +1,131 @@
+#include "platform/qt_dialogs.h"
+#include "support/qt_printers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+// Runs `handeln` on the modal box as soon as it is open; the box blocks the test until then.
+void sobald_offen(std::function<void(QWidget&)> handeln) {
+    auto* wiederholen = new QTimer;
+    wiederholen->setInterval(10);
+    QObject::connect(wiederholen, &QTimer::timeout, [wiederholen, handeln] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            wiederholen->stop();
+            wiederholen->deleteLater();
+            handeln(*box);
+        }
+    });
+    wiederholen->start();
+}
+
+QAbstractButton* knopf_mit_text(QWidget& box, const QString& text) {
+    for (auto* knopf : box.findChildren<QAbstractButton*>()) {
+        if (knopf->text() == text) {
+            return knopf;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(QtDialoge, AMessageShowsEachCrPartOnALineAndTheCaptionAsGiven) {
+    struct Fall {
+        QString titel;
+        QString gezeigter_titel;
+    };
+    // An empty caption must not fall back to the program's name that Qt would put there.
+    for (const Fall& fall :
+         {Fall{QStringLiteral("Fehler"), QStringLiteral("Fehler")},
+          Fall{programmtitel, programmtitel}, Fall{QString(), QStringLiteral(" ")}}) {
+        SCOPED_TRACE(fall.titel.toStdString());
+        QString text, titel;
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        sobald_offen([&](QWidget& box) {
+            auto& meldung = dynamic_cast<QMessageBox&>(box);
+            text = meldung.text();
+            titel = meldung.windowTitle();
+            symbol = meldung.icon();
+            meldung.button(QMessageBox::Ok)->click();
+        });
+        QtDialoge dialoge;
+        EXPECT_EQ(dialoge.meldung(QStringLiteral("Erste Zeile\rZweite Zeile"), Symbol::fehler,
+                                  Knöpfe::ok, fall.titel),
+                  Antwort::ok);
+        EXPECT_EQ(text, QStringLiteral("Erste Zeile\nZweite Zeile"));
+        EXPECT_EQ(titel, fall.gezeigter_titel);
+        EXPECT_EQ(symbol, QMessageBox::Critical);
+    }
+}
+
+TEST(QtDialoge, AQuestionAnswersWithTheGermanButtonPressedAndNoOnEscape) {
+    struct Fall {
+        QString knopf; // empty: the box is left with Escape
+        Antwort antwort;
+    };
+    for (const Fall& fall :
+         {Fall{QStringLiteral("&Ja"), Antwort::ja}, Fall{QStringLiteral("&Nein"), Antwort::nein},
+          Fall{QString(), Antwort::nein}}) {
+        SCOPED_TRACE(fall.knopf.toStdString());
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        bool beide_knöpfe = false;
+        sobald_offen([&](QWidget& box) {
+            auto& meldung = dynamic_cast<QMessageBox&>(box);
+            symbol = meldung.icon();
+            beide_knöpfe = knopf_mit_text(box, QStringLiteral("&Ja")) &&
+                           knopf_mit_text(box, QStringLiteral("&Nein"));
+            if (fall.knopf.isEmpty()) {
+                meldung.reject();
+            } else if (auto* knopf = knopf_mit_text(box, fall.knopf)) {
+                knopf->click();
+            }
+        });
+        QtDialoge dialoge;
+        EXPECT_EQ(dialoge.meldung(QStringLiteral("Traum wirklich speichern?"), Symbol::frage,
+                                  Knöpfe::ja_nein, programmtitel),
+                  fall.antwort);
+        EXPECT_TRUE(beide_knöpfe);
+        EXPECT_EQ(symbol, QMessageBox::Question);
+    }
+}
+
+TEST(QtDialoge, AnInputBoxGivesTheTypedTextOrTheEmptyTextWhenCancelled) {
+    struct Fall {
+        bool abbrechen;
+        QString ergebnis;
+    };
+    for (const Fall& fall : {Fall{false, QStringLiteral("Albträume")}, Fall{true, QString()}}) {
+        SCOPED_TRACE(fall.abbrechen);
+        QString aufforderung, titel;
+        sobald_offen([&](QWidget& box) {
+            auto& eingabe = dynamic_cast<QInputDialog&>(box);
+            aufforderung = eingabe.labelText();
+            titel = eingabe.windowTitle();
+            box.findChild<QLineEdit*>()->setText(QStringLiteral("Albträume"));
+            auto* knopf = knopf_mit_text(box, fall.abbrechen ? QStringLiteral("Abbrechen")
+                                                             : QStringLiteral("OK"));
+            ASSERT_NE(knopf, nullptr);
+            knopf->click();
+        });
+        QtDialoge qt;
+        Dialoge& dialoge = qt; // the default answer text is the seam's
+        EXPECT_EQ(dialoge.eingabe(QStringLiteral("Gib den neuen Namen ein:\rz.B. 005_haustraum"),
+                                  QStringLiteral("Umbenennen")),
+                  fall.ergebnis);
+        EXPECT_EQ(aufforderung, QStringLiteral("Gib den neuen Namen ein:\nz.B. 005_haustraum"));
+        EXPECT_EQ(titel, QStringLiteral("Umbenennen"));
+    }
+}
