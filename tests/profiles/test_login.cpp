@@ -196,6 +196,22 @@ TEST_F(LoginFenster, ReturningFromAMessageBoxIsNoNewFocus) {
     EXPECT_EQ(l.text_passwort->text(), QStringLiteral("geheim"));
 }
 
+TEST_F(LoginFenster, AClickThatBringsTheWindowBackIntoABoxEmptiesIt) {
+    Login& l = login();
+    l.text_passwort->setFocus(Qt::TabFocusReason);
+    l.text_name->setText(QStringLiteral("Bert"));
+    l.text_passwort->setText(QStringLiteral("geheim"));
+    QWidget anderes_programm;
+    anderes_programm.show();
+    aktivieren(anderes_programm);
+    // The click lands while the login is inactive: the box gets the focus with the window.
+    l.text_name->setFocus(Qt::MouseFocusReason);
+    aktivieren(l);
+    ASSERT_EQ(QApplication::focusWidget(), l.text_name);
+    EXPECT_EQ(l.text_name->text(), QString());
+    EXPECT_EQ(l.text_passwort->text(), QStringLiteral("geheim"));
+}
+
 TEST_F(LoginFenster, CopyGuardAnswersCtrlAndTheRightButtonOnly) {
     QLineEdit* box = login().text_passwort;
     box->setFocus(Qt::TabFocusReason);

@@ -131,12 +131,20 @@ bool Login::eventFilter(QObject* ziel, QEvent* ereignis) {
             Command1_Click();
             return true;
         }
-    } else if (ereignis->type() == QEvent::FocusIn &&
+    } else if ((ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut) &&
                (ziel == text_name || ziel == text_passwort)) {
-        // Coming back to the window (after a message box) is no new focus on the box.
+        // Coming back to the window (after a message box) into the box that had the focus is no
+        // new focus on it; a click that brings the window back into the other box is one.
         const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-            static_cast<QLineEdit*>(ziel)->clear();
+        const bool fensterwechsel =
+            grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason;
+        if (ereignis->type() == QEvent::FocusOut) {
+            box_beim_verlassen_ = fensterwechsel ? ziel : nullptr;
+        } else {
+            if (!fensterwechsel || ziel != box_beim_verlassen_) {
+                static_cast<QLineEdit*>(ziel)->clear();
+            }
+            box_beim_verlassen_ = nullptr;
         }
     }
     return QWidget::eventFilter(ziel, ereignis);

@@ -43,6 +43,8 @@ class Login : public QWidget {
     void Command4_Click();
 
     Sitzung& sitzung_;
+    // The box that had the focus when the window lost it to another window, if any.
+    QObject* box_beim_verlassen_ = nullptr;
 };
 
 } // namespace velmora
