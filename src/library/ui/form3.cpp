@@ -116,7 +116,9 @@ void Form3::anordnen() {
     // Only the window's own controls: message boxes stand over the library and would inherit
     // the rest. A disabled button must read as such at a glance.
     setStyleSheet(QStringLiteral(R"(
-        #Form3 > QLabel { color: #f4eeff; font-size: 15px; font-weight: bold; }
+        #Form3 > QLabel { color: #f4eeff; font-size: 15px; font-weight: bold;
+                          background: rgba(8, 10, 38, 150); border-radius: 6px;
+                          padding: 3px 8px; }
         #Form3 > QListWidget { background: rgba(255, 255, 255, 238); color: #1e1836;
                                font-size: 14px; border: 1px solid #8e7cc3; border-radius: 8px;
                                padding: 4px; }
