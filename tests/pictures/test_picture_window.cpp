@@ -3,6 +3,7 @@
 #include "pictures/ui/common_dialog_form.h"
 #include "platform/text.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 using namespace velmora;
@@ -222,8 +223,8 @@ TEST_F(Bildansicht, ShowsTheStoredPictureUnfittedUntilAScrollBarMoves) {
     bild->HScroll1[1]->setValue(400);
     EXPECT_EQ(bild->Picture2->size(), QSize(100, 67)); // the width limit 100 decides
 
-    bild->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(bild));
+    // The editor below is disabled: the window itself must take the keyboard.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bild)) << "the picture window takes the keyboard";
     QTest::mouseClick(bild->Zurück_cmd, Qt::LeftButton);
     EXPECT_EQ(sitzung.geladen<Bild>(), nullptr);
     EXPECT_TRUE(editor->isEnabled());
@@ -264,6 +265,37 @@ TEST_F(Bildansicht, AWindowSystemCloseEndsItLikeX) {
     bild->close();
     EXPECT_EQ(sitzung.geladen<Bild>(), nullptr);
     EXPECT_TRUE(editor->isEnabled());
+}
+
+// A message box over the window (the overwrite question of its "Speichern") is its child; it
+// must keep its own dark text on its light ground, while the window's labels stay light.
+TEST_F(Bildfenster, AMessageBoxOverTheWindowKeepsItsOwnColours) {
+    Bild& bild = sitzung.fenster<Bild>();
+    bild.show();
+    const auto text_von = [](QMessageBox& box) {
+        QLabel* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        EXPECT_NE(text, nullptr);
+        if (!text) {
+            return std::pair{QColor(), false};
+        }
+        text->ensurePolished();
+        return std::pair{text->palette().color(text->foregroundRole()), text->font().bold()};
+    };
+    const QString frage = QStringLiteral("Diese Datei existiert bereits!\nÜberschreiben?");
+    QMessageBox frei(QMessageBox::NoIcon, QString(), frage, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox darüber(QMessageBox::NoIcon, QString(), frage, QMessageBox::Yes | QMessageBox::No,
+                        &bild);
+    const auto [farbe, fett] = text_von(darüber);
+    const auto [gewohnte_farbe, gewohnt_fett] = text_von(frei);
+    EXPECT_EQ(farbe, gewohnte_farbe);
+    EXPECT_EQ(fett, gewohnt_fett);
+
+    for (QLabel* beschriftung : {bild.Label2, bild.Label3}) {
+        beschriftung->ensurePolished();
+        EXPECT_EQ(beschriftung->palette().color(beschriftung->foregroundRole()),
+                  QColor(0xe8, 0xe8, 0xee));
+        EXPECT_TRUE(beschriftung->font().bold());
+    }
 }
 
 TEST_F(Bildfenster, LadenOpensTheChooserAndTheWindowStaysEnabled) {

@@ -42,6 +42,9 @@ class SpeichernMitBild : public BilderTest {
         EXPECT_TRUE(bild().isVisible());
         EXPECT_TRUE(bild().laden->isVisible());
         EXPECT_FALSE(editor->isEnabled());
+        // The editor below is disabled: the window itself must take the keyboard.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&bild()))
+            << "the picture window takes the keyboard";
     }
 
     // "Bild laden", the file clicked in the sample folder (none for an empty name), "LADEN".
@@ -102,7 +105,6 @@ TEST_F(SpeichernMitBild, WritesTheDreamAndThePictureAsBmpOfItsOwnSize) {
         editor_frei_bei_meldung = editor->isEnabled();
         bild_weg_bei_meldung = !bild().isVisible();
     };
-    bild().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&bild()));
     speichern_drücken();
 

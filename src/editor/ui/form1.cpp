@@ -339,7 +339,7 @@ void Form1::speichern() {
     }
     if (check_bild_speichern->isChecked()) {
         Bild& bild = sitzung_.fenster<Bild>();
-        bild.show();
+        bild.zeigen();
         bild.laden->setVisible(true);
         setEnabled(false);
         return;

@@ -67,8 +67,10 @@ Bild::Bild(Sitzung& sitzung)
     setWindowTitle(QStringLiteral("Bild"));
     setFixedSize(fenstergröße);
     setAutoFillBackground(true);
+    // Only the window's own controls: a message box shown over this window is its child and
+    // would take the light label colour onto its own light ground.
     setStyleSheet(QStringLiteral("QWidget#Bild { background: #1f2027; }"
-                                 "QLabel { color: #e8e8ee; font-weight: bold; }"));
+                                 "#Bild > QLabel { color: #e8e8ee; font-weight: bold; }"));
 
     laden->setGeometry(8, 6, 120, 28);
     laden->setStyleSheet(grüner_knopf.arg(QString()));
@@ -109,6 +111,14 @@ Bild::Bild(Sitzung& sitzung)
     connect(Zurück_cmd, &QPushButton::clicked, this, [this] { zurück(); });
 
     mittig(*this);
+}
+
+void Bild::zeigen() {
+    // A tool window is not given the keyboard by every window system when it appears; the
+    // editor below is disabled, so without this no key would reach anything.
+    show();
+    raise();
+    activateWindow();
 }
 
 void Bild::einpassen() {
@@ -206,7 +216,7 @@ void bildansicht_zeigen(Sitzung& sitzung) {
         editor->setEnabled(false);
     }
     Bild& bild = sitzung.fenster<Bild>();
-    bild.show();
+    bild.zeigen();
     bild.laden->hide();
     bild.Speichern->hide();
     bild.Zurück_cmd->show();

@@ -28,6 +28,9 @@ class Bild : public QWidget {
     Bildfeld* Picture1;
     Bildfeld* Picture2;
 
+    // Shows the window over the others and gives it the keyboard.
+    void zeigen();
+
     // Loads a picture file into Picture2 and then into Picture1, as opening a dream does.
     // False (and both boxes unchanged) when the file cannot be read as a picture.
     bool in_bildfelder_laden(const std::string& pfad);
