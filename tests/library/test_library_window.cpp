@@ -196,3 +196,22 @@ TEST_F(Bibliothek, LeavingAsksAndOnYesCloaksEveryDreamNameAndEnds) {
     test::kloakiert_erwarten(erwartet, "Anna/Traumordner/Klar/Unter/002_tief.exe");
     EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), erwartet);
 }
+
+TEST_F(Bibliothek, EnterPressesTheButtonThatHasTheFocus) {
+    ordner_anlegen("Alb\r\n", {"Alb"});
+    Form3& f = öffnen();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+
+    f.hinzufügen_cmd->setFocus();
+    dialoge.eingaben({QStringLiteral("Klar")});
+    QTest::keyClick(f.hinzufügen_cmd, Qt::Key_Return);
+    EXPECT_EQ(einträge(*f.List1), (QStringList{QStringLiteral("Alb"), QStringLiteral("Klar")}));
+    EXPECT_EQ(ordnerliste(), "Alb\r\nKlar\r\n");
+
+    f.Command1->setFocus();
+    dialoge.antworten({Antwort::nein});
+    QTest::keyClick(f.Command1, Qt::Key_Enter);
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Ausloggen und Programm beenden?")});
+    EXPECT_FALSE(beendet);
+}

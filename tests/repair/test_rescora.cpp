@@ -11,6 +11,7 @@
 #include "support/temp_program_folder.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +108,22 @@ TEST_F(Reparatur, CloaksEveryFileBelowThePathOnceThenReportsAndEnds) {
     EXPECT_EQ(dialoge.letzte().knöpfe, Knöpfe::ok);
     EXPECT_EQ(dialoge.letzte().titel, QString());
     EXPECT_EQ(beendet, 1);
+}
+
+TEST_F(Reparatur, EnterInThePathBoxOrOnTheButtonRunsIt) {
+    fenster.activateWindow();
+    QApplication::setActiveWindow(&fenster);
+    for (QWidget* ziel :
+         {static_cast<QWidget*>(fenster.pfad_txt), static_cast<QWidget*>(fenster.Command1)}) {
+        SCOPED_TRACE(ziel->objectName().toStdString());
+        dialoge.leeren();
+        beendet = 0;
+        fenster.pfad_txt->setText(zu_qstring(p.unter("Raderez/Bert/Traumordner")));
+        ziel->setFocus();
+        QTest::keyClick(ziel, Qt::Key_Return);
+        EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+        EXPECT_EQ(beendet, 1);
+    }
 }
 
 TEST_F(Reparatur, MissingFolderRenamesNothingAndStillSucceeds) {

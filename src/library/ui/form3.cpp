@@ -112,6 +112,8 @@ void Form3::anordnen() {
     for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
                                Command2, Command5, Command1}) {
         knopf->setMinimumHeight(34);
+        // Enter presses the button that has the focus, as Space does.
+        knopf->setAutoDefault(true);
     }
     // Only the window's own controls: message boxes stand over the library and would inherit
     // the rest. A disabled button must read as such at a glance.

@@ -63,6 +63,10 @@ Reparaturfenster::Reparaturfenster(Dialoge& dialoge, std::function<void()> beend
     Command1->setMinimumSize(200, 32);
     setFixedSize(sizeHint());
 
+    // The window's one button answers Enter, from itself and from the path box, as a keyboard
+    // user expects of a window that asks for one path.
+    Command1->setAutoDefault(true);
+    connect(pfad_txt, &QLineEdit::returnPressed, this, [this] { Command1->click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Auflisten_cmd, &QPushButton::clicked, this, [this] { Auflisten_cmd_Click(); });
     connect(Verschlüsseln_cmd, &QPushButton::clicked, this, [this] { Verschlüsseln_cmd_Click(); });
