@@ -36,6 +36,9 @@ class Bildauswahl : public BilderTest {
         auswahl.Command1->click();
         EXPECT_EQ(sitzung.geladen<CommonDialogForm>(), nullptr);
         test::aufräumen();
+        // The editor below is disabled: the keys must go to the picture window again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&bild()))
+            << "the picture window takes the keyboard";
     }
 
     Bild& bild() { return sitzung.fenster<Bild>(); }
@@ -258,6 +261,8 @@ TEST_F(Bildauswahl, ClosingUnloadsOnlyTheChooser) {
         EXPECT_TRUE(bild().isVisible());
         EXPECT_TRUE(bild().Speichern->isHidden());
         test::aufräumen();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&bild()))
+            << "the picture window takes the keyboard";
     }
 }
 

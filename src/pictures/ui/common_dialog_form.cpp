@@ -146,17 +146,26 @@ void CommonDialogForm::laden_und_schließen() {
     // Each limit redraws only when its value really changes.
     bild.HScroll1[0]->setValue(800);
     bild.HScroll1[1]->setValue(600);
-    sitzung_.entladen(*this);
+    gehen();
     bild.Speichern->show();
+}
+
+void CommonDialogForm::gehen() {
+    sitzung_.entladen(*this);
+    // The picture window takes the keyboard again: the window system may hand it to the disabled
+    // editor below, where no key does anything.
+    if (Bild* bild = sitzung_.geladen<Bild>(); bild && bild->isVisible()) {
+        bild->activateWindow();
+    }
 }
 
 void CommonDialogForm::closeEvent(QCloseEvent* ereignis) {
     ereignis->ignore();
-    sitzung_.entladen(*this);
+    gehen();
 }
 
 void CommonDialogForm::reject() {
-    sitzung_.entladen(*this);
+    gehen();
 }
 
 } // namespace velmora

@@ -42,6 +42,8 @@ class CommonDialogForm : public QDialog {
     void dateien_auflisten();
     void datei_angeklickt();
     void laden_und_schließen();
+    // Unloads the chooser and hands the keyboard back to the picture window.
+    void gehen();
 
     Sitzung& sitzung_;
     QFileSystemModel* ordnermodell_;
