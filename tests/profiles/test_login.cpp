@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 
+#include <functional>
+
 using namespace velmora;
 using namespace velmora::test;
 
@@ -308,6 +310,33 @@ TEST_F(LoginFenster, TheProfileButtonsDisableLoginAndOpenTheirWindow) {
 } // namespace
 
 namespace {
+
+TEST_F(LoginFenster, AProfileWindowGivesTheFocusBackToTheButtonThatOpenedIt) {
+    profil("Anna", "geheim");
+    // Cancelled, failed and successful, each way back to the login window.
+    const std::function<void()> wege[] = {
+        [this] { sitzung.geladen<AccountErstellen>()->Command2->click(); },
+        [this] { sitzung.geladen<AccountLöschen>()->Command2->click(); },
+        [this] {
+            auto* fenster = sitzung.geladen<AccountLöschen>();
+            fenster->text_name->setText(QStringLiteral("Anna"));
+            fenster->text_passwort->setText(QStringLiteral("falsch"));
+            fenster->Command1->click();
+        },
+    };
+    QPushButton* öffner[] = {login().Command3, login().Command4, login().Command4};
+    for (std::size_t i = 0; i < std::size(wege); ++i) {
+        SCOPED_TRACE(i);
+        aktivieren(login());
+        öffner[i]->setFocus();
+        QTest::keyClick(öffner[i], Qt::Key_Space);
+        ASSERT_FALSE(login().isEnabled());
+        wege[i]();
+        ASSERT_TRUE(login().isEnabled());
+        aktivieren(login());
+        EXPECT_EQ(login().focusWidget(), öffner[i]);
+    }
+}
 
 TEST_F(LoginFenster, AnEnterMeantForAProfileWindowDoesNotLogIn) {
     login().Command3->click();

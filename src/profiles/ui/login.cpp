@@ -193,11 +193,21 @@ void Login::Command1_Click() {
     text_name->setFocus();
 }
 
+void Login::freigeben() {
+    setEnabled(true);
+    if (fokus_vor_profilfenster_) {
+        fokus_vor_profilfenster_->setFocus(Qt::ActiveWindowFocusReason);
+        fokus_vor_profilfenster_ = nullptr;
+    }
+    activateWindow();
+}
+
 void Login::Command2_Click() {
     sitzung_.beenden();
 }
 
 void Login::Command3_Click() {
+    fokus_vor_profilfenster_ = focusWidget();
     setEnabled(false);
     auto& fenster = sitzung_.fenster<AccountErstellen>();
     fenster.show();
@@ -205,6 +215,7 @@ void Login::Command3_Click() {
 }
 
 void Login::Command4_Click() {
+    fokus_vor_profilfenster_ = focusWidget();
     setEnabled(false);
     auto& fenster = sitzung_.fenster<AccountLöschen>();
     fenster.show();

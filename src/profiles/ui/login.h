@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ class Login : public QWidget {
 
     int versuche = 3;
 
+    // Switches the window back on once a profile window goes, with the focus where it was.
+    void freigeben();
+
   protected:
     // Sees every key of the window before the control that has the focus (Enter logs in), and
     // the focus and mouse of the two boxes.
@@ -45,6 +49,8 @@ class Login : public QWidget {
     Sitzung& sitzung_;
     // The box that had the focus when the window lost it to another window, if any.
     QObject* box_beim_verlassen_ = nullptr;
+    // Disabling the window takes the focus from its control; a profile window hands it back.
+    QPointer<QWidget> fokus_vor_profilfenster_;
 };
 
 } // namespace velmora

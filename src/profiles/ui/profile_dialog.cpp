@@ -63,8 +63,7 @@ void profilfenster_anordnen(QDialog& fenster, QGroupBox* rahmen, QGroupBox* knop
 
 void login_freigeben(Sitzung& sitzung) {
     if (Login* login = sitzung.geladen<Login>()) {
-        login->setEnabled(true);
-        login->activateWindow();
+        login->freigeben();
     }
 }
 
