@@ -153,6 +153,28 @@ TEST_F(Bibliothek, TakingTheFolderChoiceBackTurnsTheFolderButtonsOff) {
               (QStringList{ordner_erstellen, ordner_löschen, neuer_traum, statistiken, beenden}));
 }
 
+TEST_F(Bibliothek, AClickOnTheChosenFolderShowsWhatItHoldsNow) {
+    ordner_anlegen("Alb\r\nKlar\r\n", {"Alb", "Klar"});
+    p.datei("Raderez/Anna/Traumordner/Klar/001_flug.exe", "x");
+    Form3& f = öffnen();
+    anklicken(*f.List1, 1);
+    ASSERT_EQ(einträge(*f.List3), QStringList{QStringLiteral("001_flug.exe")});
+
+    p.datei("Raderez/Anna/Traumordner/Klar/002_see.exe", "x");
+    anklicken(*f.List1, 1);
+    EXPECT_EQ(einträge(*f.List3),
+              (QStringList{QStringLiteral("001_flug.exe"), QStringLiteral("002_see.exe")}));
+
+    // Chosen with the keyboard, then clicked: the click still chooses again.
+    f.List1->setFocus();
+    QTest::keyClick(f.List1, Qt::Key_Up);
+    ASSERT_EQ(sitzung.zustand.aktueller_ordner, "Alb");
+    p.datei("Raderez/Anna/Traumordner/Alb/003_berg.exe", "x");
+    anklicken(*f.List1, 0);
+    EXPECT_EQ(einträge(*f.List3), QStringList{QStringLiteral("003_berg.exe")});
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
 TEST_F(Bibliothek, NewDreamOpensTheEditorForTheChosenFolder) {
     ordner_anlegen("Alb\r\nKlar\r\n", {"Alb", "Klar"});
     Form3& f = öffnen();

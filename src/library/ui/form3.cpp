@@ -69,8 +69,17 @@ Form3::Form3(Sitzung& sitzung)
     setObjectName(QStringLiteral("Form3"));
     anordnen();
 
-    // Only a change of the selection chooses: the focus alone must not choose a folder.
+    // Only a change of the selection or a click chooses: the focus alone must not choose a
+    // folder. A click on the folder already chosen chooses it again, so its dream list shows
+    // what the folder holds now.
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
+        if (!klick_hat_gewählt_ && eintrag->isSelected()) {
+            List1_Click();
+        }
+    });
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        klick_hat_gewählt_ = true;
         if (!List1->selectedItems().isEmpty()) {
             List1_Click();
         } else {
@@ -208,6 +217,13 @@ void Form3::showEvent(QShowEvent* ereignis) {
     if (const QScreen* bildschirm = screen()) {
         move(bildschirm->availableGeometry().center() - rect().center());
     }
+}
+
+bool Form3::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == List1->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
+        klick_hat_gewählt_ = false;
+    }
+    return QWidget::eventFilter(ziel, ereignis);
 }
 
 void Form3::closeEvent(QCloseEvent* ereignis) {

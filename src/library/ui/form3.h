@@ -40,6 +40,9 @@ class Form3 : public QWidget {
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    // Sees a press on the folder list before the list does, to tell a click that changed the
+    // choice from one on the folder already chosen.
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
   private:
@@ -67,6 +70,8 @@ class Form3 : public QWidget {
     // False when an existing folder list could not be read: rewriting it from the (then empty)
     // list box would lose every folder name in it.
     bool ordnerliste_gelesen_ = true;
+    // Whether the selection changed since the last press on the folder list.
+    bool klick_hat_gewählt_ = false;
 };
 
 // The first entry of the list equal to `text` without regard to letter case; -1 when none.
