@@ -4,6 +4,8 @@
 #include "library/library_fixture.h"
 #include "profiles/codecs.h"
 
+#include <QScreen>
+
 using namespace velmora;
 using test::Bibliothek;
 
@@ -19,6 +21,16 @@ const QString statistiken = QStringLiteral("Statistiken");
 const QString beenden = QStringLiteral("Programm beenden");
 
 } // namespace
+
+TEST_F(Bibliothek, StandsCentredOnTheScreenBeforeItIsShown) {
+    ordner_anlegen("", {});
+    Form3& f = sitzung.fenster<Form3>();
+    const QPoint mitte = f.screen()->availableGeometry().center();
+    EXPECT_LE((f.geometry().center() - mitte).manhattanLength(), 1);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_LE((f.geometry().center() - mitte).manhattanLength(), 1);
+}
 
 TEST_F(Bibliothek, LoadsWithDesignTextsFolderListAndInitialButtonStates) {
     ordner_anlegen("Klar\r\n\r\nAlb\r\n", {"Klar", "Alb"});

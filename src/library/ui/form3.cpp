@@ -104,6 +104,12 @@ Form3::Form3(Sitzung& sitzung)
             [this] { träume_löschen_cmd_Click(); });
 
     laden();
+
+    // Placed before it is shown: a window moved while the window manager maps it can be believed
+    // elsewhere, and the boxes centred over it then stand off the window.
+    if (const QScreen* bildschirm = screen()) {
+        move(bildschirm->availableGeometry().center() - rect().center());
+    }
 }
 
 void Form3::anordnen() {
@@ -210,13 +216,6 @@ void Form3::laden() {
 void Form3::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.drawPixmap(0, 0, hintergrund_);
-}
-
-void Form3::showEvent(QShowEvent* ereignis) {
-    QWidget::showEvent(ereignis);
-    if (const QScreen* bildschirm = screen()) {
-        move(bildschirm->availableGeometry().center() - rect().center());
-    }
 }
 
 bool Form3::eventFilter(QObject* ziel, QEvent* ereignis) {

@@ -39,7 +39,6 @@ class Form3 : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
     // Sees a press on the folder list before the list does, to tell a click that changed the
     // choice from one on the folder already chosen.
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
