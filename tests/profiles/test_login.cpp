@@ -347,4 +347,15 @@ TEST_F(LoginFenster, AnEnterMeantForAProfileWindowDoesNotLogIn) {
     EXPECT_EQ(login().versuche, 3);
 }
 
+TEST_F(LoginFenster, WhileAProfileWindowIsOpenTheWindowSystemCannotCloseTheLogin) {
+    login().Command4->click();
+    // A window manager may still focus the disabled login and send it Alt+F4.
+    EXPECT_FALSE(login().close());
+    ASSERT_NE(sitzung.geladen<Login>(), nullptr);
+    sitzung.geladen<AccountLöschen>()->Command2->click();
+    EXPECT_TRUE(login().isEnabled());
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_FALSE(beendet);
+}
+
 } // namespace

@@ -151,6 +151,12 @@ bool Login::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void Login::closeEvent(QCloseEvent* ereignis) {
+    // Disabled, the login waits for a profile window, which enables it again; gone, that window
+    // would lead back to nothing.
+    if (!isEnabled()) {
+        ereignis->ignore();
+        return;
+    }
     ereignis->accept();
     sitzung_.entladen(*this);
 }
