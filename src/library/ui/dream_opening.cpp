@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "editor/ui/form1.h"
+#include "library/dream_management.h"
 #include "pictures/ui/bild.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
@@ -26,9 +27,7 @@ QString traumdatei_fehlertext(TraumdateiFehler fehler, const std::string& datein
 bool traum_in_editor_laden(Sitzung& sitzung, const std::string& dateiname) {
     Programmzustand& zustand = sitzung.zustand;
     const Datenbaum& baum = sitzung.baum();
-    std::string pfad = baum.traumordner_von(zustand.aktueller_benutzer, zustand.aktueller_ordner);
-    pfad += dateisystem::trenner;
-    pfad += dateiname;
+    const std::string pfad = traumdatei_im_ordner(baum, zustand, dateiname);
 
     // Read whole before the editor is touched, so that a damaged file leaves every window and
     // every buffer as it was.

@@ -4,10 +4,9 @@
 #include "app/controls.h"
 #include "app/session.h"
 #include "cloaking/ui/tool_frame.h"
-#include "editor/dream_save.h"
-#include "editor/input_rules.h"
 #include "editor/ui/form1.h"
 #include "library/dream_list.h"
+#include "library/dream_management.h"
 #include "library/folder_list.h"
 #include "library/ui/dream_opening.h"
 #include "platform/file_system.h"
@@ -21,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -377,15 +375,6 @@ std::optional<std::string> Form3::gewählter_traum() {
     return aus_qstring(text);
 }
 
-std::string Form3::traumpfad(const std::string& dateiname) const {
-    const auto& zustand = sitzung_.zustand;
-    std::string pfad =
-        sitzung_.baum().traumordner_von(zustand.aktueller_benutzer, zustand.aktueller_ordner);
-    pfad += dateisystem::trenner;
-    pfad += dateiname;
-    return pfad;
-}
-
 void Form3::traumknöpfe_sperren() {
     List3->clearSelection();
     träume_löschen_cmd->setEnabled(false);
@@ -414,31 +403,26 @@ void Form3::Command4_Click() {
         QStringLiteral("Gib den neuen Namen ein:\rNur Kleinschreibung! Keine Sonderzeichen "
                        "(außer 'Unterstrich')! Keine Umlaute!\rz.B. 005_haustraum"),
         QStringLiteral("Umbenennen"), QString());
-    // The editor's title rule: the name is cloaked and uncloaked with every login, and only these
-    // characters come through both ways on every file system.
-    const bool gültig =
-        !antwort.isEmpty() && std::all_of(antwort.begin(), antwort.end(), [](QChar zeichen) {
-            return titelzeichen.find(zeichen.unicode()) != std::u16string_view::npos;
-        });
-    const std::string neuer_name = antwort.toStdString() + std::string(endung);
-    if (!gültig || !ist_sicherer_name(neuer_name)) {
+    const auto titel = aus_qstring(antwort);
+    switch (titel ? traum_umbenennen(sitzung_.baum(), sitzung_.zustand, *dateiname, *titel)
+                  : Umbenennung::ungültiger_name) {
+    case Umbenennung::ungültiger_name:
         sitzung_.meldung(QStringLiteral("Du hast einen ungültigen Dateinamen eingegeben!"),
                          Symbol::fehler, Knöpfe::ok, QString());
         return;
-    }
-    // A rename never replaces: another dream of that name stays as it is.
-    if (!gleich_ohne_fall(neuer_name, *dateiname) &&
-        dateisystem::datei_existiert(traumpfad(neuer_name))) {
+    case Umbenennung::name_vergeben:
         sitzung_.meldung(QStringLiteral("Es gibt in diesem Ordner schon einen Traum mit dem "
                                         "Namen \"%1\"!\rBitte wähle einen anderen Namen.")
                              .arg(antwort),
                          Symbol::fehler);
         return;
-    }
-    if (!dateisystem::datei_umbenennen(traumpfad(*dateiname), traumpfad(neuer_name))) {
+    case Umbenennung::fehlgeschlagen:
         sitzung_.meldung(QStringLiteral("Der Traum konnte nicht umbenannt werden!\r"
                                         "Er behält seinen bisherigen Namen."),
                          Symbol::fehler);
+        break;
+    case Umbenennung::umbenannt:
+        break;
     }
     ordner_anzeigen();
     traumknöpfe_sperren();
@@ -451,20 +435,7 @@ void Form3::träume_löschen_cmd_Click() {
     }
     if (sitzung_.meldung(QStringLiteral("Willst du den Traum wirklich löschen?"), Symbol::frage,
                          Knöpfe::ja_nein, QString()) == Antwort::ja) {
-        const Datenbaum& baum = sitzung_.baum();
-        const std::string& benutzer = sitzung_.zustand.aktueller_benutzer;
-        const std::string bild = baum.bilddatei(benutzer, *dateiname);
-        if (dateisystem::datei_existiert(bild)) {
-            dateisystem::datei_löschen(bild, false);
-        }
-        const std::string pfad = traumpfad(*dateiname);
-        // The date comes out of a file: it names the statistics file only when it is one plain
-        // file name and cannot lead elsewhere (an empty date is the ".exe" the editor writes).
-        const TraumdatumErgebnis datum = traumdatum_lesen(pfad);
-        if (datum && ist_sicheres_datum(datum.datum)) {
-            dateisystem::datei_löschen(baum.statistikdatei(benutzer, datum.datum), false);
-        }
-        dateisystem::datei_löschen(pfad, true);
+        traum_löschen(sitzung_.baum(), sitzung_.zustand, *dateiname);
         const int zeile = eintrag_finden(*List3, zu_qstring(*dateiname));
         const QSignalBlocker sperre(List3);
         delete List3->takeItem(zeile);

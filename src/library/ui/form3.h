@@ -59,7 +59,6 @@ class Form3 : public QWidget {
     void ordner_anzeigen();
     std::string gewählter_ordner() const;
     std::optional<std::string> gewählter_traum();
-    std::string traumpfad(const std::string& dateiname) const;
     void traumknöpfe_sperren();
     void ordner_wählen(int zeile);
     void ordnerliste_speichern();
