@@ -37,6 +37,9 @@ Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
     if (!ist_sicherer_name(titel)) {
         return abgebrochen(Art::unsicherer_titel);
     }
+    if (!ist_tarnbarer_dateiname(titel + std::string(endung))) {
+        return abgebrochen(Art::untarnbarer_titel);
+    }
     // Checked for an overwrite too: the stored date names the statistics file that deleting
     // the dream removes later.
     if (!ist_sicheres_datum(eintrag.datum)) {

@@ -19,6 +19,7 @@ struct Speicherfehler {
         unsicherer_benutzer, // the current user's name cannot be part of a path
         unsicherer_ordner,   // likewise the folder
         unsicherer_titel,    // likewise the title
+        untarnbarer_titel,   // the dream file could not be cloaked at logout
         unsicheres_datum,    // the date cannot be a file name
         ordner_fehlt,        // the dream folder is not there
         statistikordner_fehlt,

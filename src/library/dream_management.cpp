@@ -27,7 +27,7 @@ Umbenennung traum_umbenennen(const Datenbaum& baum, const Programmzustand& zusta
             return titelzeichen.find(static_cast<unsigned char>(z)) != std::u16string_view::npos;
         });
     const std::string neuer_name = std::string(neuer_titel) + std::string(endung);
-    if (!gültig || !ist_sicherer_name(neuer_name)) {
+    if (!gültig || !ist_sicherer_name(neuer_name) || !ist_tarnbarer_dateiname(neuer_name)) {
         return Umbenennung::ungültiger_name;
     }
     const std::string neuer_pfad = traumdatei_im_ordner(baum, zustand, neuer_name);

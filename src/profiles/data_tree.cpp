@@ -2,6 +2,7 @@
 
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "profiles/codecs.h"
 
 namespace velmora {
 namespace {
@@ -78,6 +79,11 @@ bool ist_sicherer_name(std::string_view name) {
     }
     // Leaves room for the ".exe" that a file of this name gets, in the file system's encoding.
     return zu_dateisystem(name).size() + endung.size() <= 255;
+}
+
+bool ist_tarnbarer_dateiname(std::string_view dateiname) {
+    const CodecErgebnis getarnt = verschlüsseln(dateiname);
+    return getarnt && zu_dateisystem(getarnt.text).size() <= 255;
 }
 
 bool ist_gültiger_benutzername(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ inline constexpr std::string_view endung = ".exe";
 // "..", no separator, control or reserved character (: * ? " < > |), no blank or dot at either
 // end, and short enough for the file system. Names from users pass this before any path is built.
 bool ist_sicherer_name(std::string_view name);
+
+// True when the cloaked form of a dream file name is a name the file system can hold as well:
+// every character must survive the name codec, and on disk a cloaked character takes two bytes.
+// A dream file that fails this would keep its readable name after every logout.
+bool ist_tarnbarer_dateiname(std::string_view dateiname);
+
+// The longest title of the editor's title rule whose dream file can be cloaked.
+inline constexpr std::size_t längster_titel = 255 / 2 - endung.size();
 
 // A user name must also not be "Ordner": its profile file would be the folder list.
 bool ist_gültiger_benutzername(std::string_view name);

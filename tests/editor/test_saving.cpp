@@ -4,6 +4,7 @@
 #include "pictures/ui/bild.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "profiles/codecs.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
@@ -242,6 +243,13 @@ TEST_F(Speichern, UnbrauchbareEingabenWerdenVorDemSchreibenAbgewiesen) {
         {"Titel, der kein Dateiname sein kann",
          [](Form1& f) { f.text_titel->setText(QStringLiteral("..")); },
          QStringLiteral("Der Titel „..“")},
+        {"Titel, der verschlüsselt zu lang wäre",
+         [](Form1& f) { f.text_titel->setText(QString(längster_titel + 1, QLatin1Char('a'))); },
+         QStringLiteral("kann beim Ausloggen nicht verschlüsselt werden.\rBitte wähle einen "
+                        "Titel aus höchstens 123 Kleinbuchstaben")},
+        {"Titel mit einem Zeichen, das sich nicht verschlüsseln lässt",
+         [](Form1& f) { f.text_titel->setText(QStringLiteral("traum_ä")); },
+         QStringLiteral("Der Titel „traum_ä“ kann beim Ausloggen nicht verschlüsselt werden.")},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -262,6 +270,20 @@ TEST_F(Speichern, UnbrauchbareEingabenWerdenVorDemSchreibenAbgewiesen) {
         EXPECT_EQ(editor().text_titel->text(), titel);
         EXPECT_EQ(editor().text_traum_beschreibung->toPlainText(), beschreibung);
     }
+}
+
+TEST_F(Speichern, DerLaengsteTitelLaesstSichNochVerschluesseln) {
+    const QString titel(längster_titel, QLatin1Char('z'));
+    ausfüllen(QStringLiteral("7"), titel);
+    speichern({Antwort::ja});
+    EXPECT_EQ(dialoge.texte().back(), abgeschlossen);
+    const std::string datei = titel.toStdString() + ".exe";
+    ASSERT_TRUE(dateisystem::datei_existiert(traumdatei(titel.toStdString())));
+    const CodecErgebnis getarnt = verschlüsseln(datei);
+    ASSERT_TRUE(getarnt);
+    const std::string ordnerpfad = sitzung.baum().traumordner_von("anna", ordner);
+    EXPECT_TRUE(dateisystem::datei_umbenennen(ordnerpfad + dateisystem::trenner + datei,
+                                              ordnerpfad + dateisystem::trenner + getarnt.text));
 }
 
 TEST_F(Speichern, UnsicheresDatumWirdAuchVorDemUeberschreibenAbgewiesen) {

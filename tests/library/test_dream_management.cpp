@@ -266,6 +266,7 @@ TEST_F(Träume, RenameRefusesNamesOutsideTheTitleRule) {
         QStringLiteral("flug.exe"),
         QStringLiteral("a-b"),
         QString(300, QLatin1Char('a')),
+        QString(längster_titel + 1, QLatin1Char('a')), // too long once cloaked
     };
     Form3& f = wählen(0, 0);
     const auto vorher = abbild();

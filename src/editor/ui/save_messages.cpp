@@ -99,6 +99,13 @@ QString speicherfehler_text(const Speicherfehler& fehler, const Traumeintrag& ei
                               "Kleinbuchstaben, Ziffern und den Unterstrich. ")
                    .arg(in_anführung(zustand.aktueller_titel)) +
                nicht_gespeichert;
+    case Art::untarnbarer_titel:
+        return QStringLiteral("Der Titel %1 kann beim Ausloggen nicht verschlüsselt werden.\r"
+                              "Bitte wähle einen Titel aus höchstens %2 Kleinbuchstaben, Ziffern "
+                              "und Unterstrichen. ")
+                   .arg(in_anführung(zustand.aktueller_titel))
+                   .arg(längster_titel) +
+               nicht_gespeichert;
     case Art::unsicheres_datum:
         return QStringLiteral("Das Datum %1 kann nicht als Dateiname dienen.\rBitte wähle Tag, "
                               "Monat und Jahr aus den Listen. ")
