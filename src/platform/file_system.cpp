@@ -3,7 +3,6 @@
 #include "platform/text.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -111,6 +110,38 @@ void schreibrecht_zurückgeben(const fs::path& ordner) {
             fs::permissions(it->path(), rechte, fs::perm_options::add, fehler);
         }
     }
+}
+
+// A new, empty file beside the target for an atomic write, with a hidden name that no dream
+// list shows; nullopt when the folder takes no new file.
+std::optional<std::pair<fs::path, int>> zwischendatei_anlegen(const fs::path& ordner) {
+    static unsigned zähler = 0;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        fs::path pfad = ordner / (".velmora_" + std::to_string(::getpid()) + "_" +
+                                  std::to_string(zähler++) + ".tmp");
+        const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return std::pair{std::move(pfad), fd};
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool alles_schreiben(int fd, std::string_view inhalt) {
+    while (!inhalt.empty()) {
+        const ssize_t geschrieben = ::write(fd, inhalt.data(), inhalt.size());
+        if (geschrieben < 0 && errno == EINTR) {
+            continue;
+        }
+        if (geschrieben <= 0) {
+            return false;
+        }
+        inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return true;
 }
 
 } // namespace
@@ -313,16 +344,23 @@ bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
     if (fs::is_directory(ziel, fehler) || (vorhanden(ziel) && schreibgeschützt(ziel))) {
         return false;
     }
-    QSaveFile datei(QString::fromStdString(ziel.string()));
-    if (!datei.open(QIODevice::WriteOnly)) {
+    auto zwischen = zwischendatei_anlegen(ziel.parent_path());
+    if (!zwischen) {
         return false;
     }
-    if (datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) !=
-        static_cast<qint64>(inhalt.size())) {
-        datei.cancelWriting();
-        return false;
+    auto& [zwischenpfad, fd] = *zwischen;
+    // An existing file keeps its permissions, as it would if it were written in place.
+    struct stat bisher {};
+    bool gelungen = ::stat(ziel.c_str(), &bisher) != 0 || ::fchmod(fd, bisher.st_mode & 07777) == 0;
+    // A full disk must show here, before the old content is replaced: every byte written, and
+    // on the disk, or the target stays as it was.
+    gelungen = gelungen && alles_schreiben(fd, inhalt) && ::fsync(fd) == 0;
+    gelungen = ::close(fd) == 0 && gelungen;
+    gelungen = gelungen && ::rename(zwischenpfad.c_str(), ziel.c_str()) == 0;
+    if (!gelungen) {
+        ::unlink(zwischenpfad.c_str());
     }
-    return datei.commit();
+    return gelungen;
 }
 
 bool schreibschutz_setzen(std::string_view pfad, bool an) {

@@ -62,7 +62,7 @@ std::optional<std::string> datei_lesen(std::string_view pfad);
 
 // Writes a file whole and atomically: a temporary file in the same folder is renamed over the
 // target, so a crash leaves the old or the new content. Fails when the folder is missing or the
-// target is read-only.
+// target is read-only, or when the disk takes not all of it; the target then keeps its old content.
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt);
 
 // A read-only marker for tests and for the force flags: takes the write permission away.

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace velmora {
 namespace {
 
@@ -25,6 +28,28 @@ void wählen(QComboBox* box, const QString& text) {
 const QString frage = QStringLiteral("Traum wirklich speichern?");
 const QString überschreiben = QStringLiteral("Diese Datei existiert bereits!\rÜberschreiben?");
 const QString abgeschlossen = QStringLiteral("Vorgang abgeschlossen");
+
+// A disk that fills up in the middle of a write: past `bytes` every write of this process
+// fails as on a full disk.
+class VollerDatenträger {
+  public:
+    explicit VollerDatenträger(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &bisher_);
+        rlimit grenze = bisher_;
+        grenze.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~VollerDatenträger() {
+        ::setrlimit(RLIMIT_FSIZE, &bisher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    VollerDatenträger(const VollerDatenträger&) = delete;
+    VollerDatenträger& operator=(const VollerDatenträger&) = delete;
+
+  private:
+    rlimit bisher_{};
+    void (*signal_)(int);
+};
 
 class Speichern : public ::testing::Test {
   protected:
@@ -337,6 +362,39 @@ TEST_F(Speichern, FehlenderOrdnerUndGescheiterteStatistikHinterlassenNichts) {
     ASSERT_EQ(dialoge.meldungen.size(), 2u);
     EXPECT_TRUE(dialoge.meldungen[1].text.contains(QStringLiteral("Tagesstatistik")));
     EXPECT_FALSE(dateisystem::datei_existiert(traumdatei("001_flug")));
+}
+
+TEST_F(Speichern, VollerDatentraegerMeldetDenFehlerUndBewahrtDenGespeichertenTraum) {
+    ausfüllen(QStringLiteral("7"), QStringLiteral("001_flug"));
+    speichern({Antwort::ja});
+    const auto traum_vorher = inhalt(traumdatei("001_flug"));
+    const auto statistik_vorher = inhalt(statistikdatei());
+    ASSERT_TRUE(traum_vorher);
+    const QString nicht_geschrieben =
+        QStringLiteral("Die Traumdatei konnte nicht geschrieben werden. Der Traum wurde nicht "
+                       "gespeichert.");
+
+    editor().text_traum_beschreibung->setPlainText(QStringLiteral("Neu erzählt."));
+    {
+        const VollerDatenträger voll(16);
+        speichern({Antwort::ja, Antwort::ja});
+    }
+    EXPECT_EQ(dialoge.texte(), (QStringList{frage, überschreiben, nicht_geschrieben}));
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
+    EXPECT_EQ(inhalt(traumdatei("001_flug")), traum_vorher) << "the stored dream is kept whole";
+
+    // A new dream on the full disk leaves neither a dream file nor a count behind.
+    ausfüllen(QStringLiteral("5"), QStringLiteral("002_see"));
+    {
+        const VollerDatenträger voll(16);
+        speichern({Antwort::ja});
+    }
+    EXPECT_EQ(dialoge.texte(), (QStringList{frage, nicht_geschrieben}));
+    EXPECT_FALSE(dateisystem::datei_existiert(traumdatei("002_see")));
+    EXPECT_EQ(inhalt(statistikdatei()), statistik_vorher);
+    EXPECT_EQ(dateisystem::ordner_auflisten(sitzung.baum().traumordner_von("anna", ordner))->size(),
+              1u)
+        << "no half-written file stays beside the dream";
 }
 
 TEST_F(Speichern, UnsichererOrdnerOderBenutzerWirdAbgewiesen) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 using namespace velmora;
 namespace ds = velmora::dateisystem;
@@ -19,6 +21,28 @@ std::vector<std::string> namen(const std::string& ordner) {
     }
     return ergebnis;
 }
+
+// A disk that fills up in the middle of a write: a file-size limit on this process makes every
+// write past `bytes` fail as a full disk does, for root as well.
+class Dateigrößengrenze {
+  public:
+    explicit Dateigrößengrenze(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &bisher_);
+        rlimit grenze = bisher_;
+        grenze.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~Dateigrößengrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &bisher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrößengrenze(const Dateigrößengrenze&) = delete;
+    Dateigrößengrenze& operator=(const Dateigrößengrenze&) = delete;
+
+  private:
+    rlimit bisher_{};
+    void (*signal_)(int);
+};
 
 } // namespace
 
@@ -112,6 +136,28 @@ TEST(FileSystem, WriteIsWholeAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(ds::datei_schreiben(p.unter("d/a.exe"), "neu"));
     EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "kurz");
     EXPECT_EQ(namen(p.unter("d")), std::vector<std::string>{"a.exe"});
+}
+
+TEST(FileSystem, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldContent) {
+    test::TempProgrammordner p;
+    p.ordner("d");
+    ASSERT_TRUE(ds::datei_schreiben(p.unter("d/a.exe"), "alte Fassung"));
+    namespace fs = std::filesystem;
+    const auto rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(p.unter("d/a.exe"), rechte);
+    {
+        Dateigrößengrenze grenze(16);
+        EXPECT_FALSE(ds::datei_schreiben(p.unter("d/a.exe"), std::string(100, 'n')));
+        EXPECT_FALSE(ds::datei_schreiben(p.unter("d/neu.exe"), std::string(100, 'n')));
+        // What fits is written as before.
+        EXPECT_TRUE(ds::datei_schreiben(p.unter("d/klein.exe"), "passt"));
+    }
+    EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "alte Fassung");
+    EXPECT_EQ(namen(p.unter("d")), (std::vector<std::string>{"a.exe", "klein.exe"}));
+
+    // A file written anew keeps the permissions it had.
+    ASSERT_TRUE(ds::datei_schreiben(p.unter("d/a.exe"), "neue Fassung"));
+    EXPECT_EQ(fs::status(p.unter("d/a.exe")).permissions(), rechte);
 }
 
 TEST(FileSystem, MakeFolderNeedsParentAndAFreeName) {
