@@ -40,21 +40,28 @@ Umbenennung traum_umbenennen(const Datenbaum& baum, const Programmzustand& zusta
                : Umbenennung::fehlgeschlagen;
 }
 
-void traum_löschen(const Datenbaum& baum, const Programmzustand& zustand,
+bool traum_löschen(const Datenbaum& baum, const Programmzustand& zustand,
                    std::string_view dateiname) {
     const std::string& benutzer = zustand.aktueller_benutzer;
+    const std::string pfad = traumdatei_im_ordner(baum, zustand, dateiname);
+    // The date is read before the file goes.
+    const TraumdatumErgebnis datum = traumdatum_lesen(pfad);
+    dateisystem::datei_löschen(pfad, true);
+    // A dream that stays (its folder takes no change) keeps its picture and its day: taking them
+    // would leave the dream without them for good.
+    if (dateisystem::datei_existiert(pfad)) {
+        return false;
+    }
     const std::string bild = baum.bilddatei(benutzer, dateiname);
     if (dateisystem::datei_existiert(bild)) {
         dateisystem::datei_löschen(bild, false);
     }
-    const std::string pfad = traumdatei_im_ordner(baum, zustand, dateiname);
     // The date comes out of a file: it names the statistics file only when it is one plain file
     // name and cannot lead elsewhere (an empty date is the ".exe" the editor writes).
-    const TraumdatumErgebnis datum = traumdatum_lesen(pfad);
     if (datum && ist_sicheres_datum(datum.datum)) {
         dateisystem::datei_löschen(baum.statistikdatei(benutzer, datum.datum), false);
     }
-    dateisystem::datei_löschen(pfad, true);
+    return true;
 }
 
 } // namespace velmora

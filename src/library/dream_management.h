@@ -21,9 +21,9 @@ enum class Umbenennung { umbenannt, ungültiger_name, name_vergeben, fehlgeschla
 Umbenennung traum_umbenennen(const Datenbaum& baum, const Programmzustand& zustand,
                              std::string_view dateiname, std::string_view neuer_titel);
 
-// Deletes the dream's picture, the whole day statistics file of its date and the dream file.
-// A step that fails is skipped.
-void traum_löschen(const Datenbaum& baum, const Programmzustand& zustand,
+// Deletes the dream file, then its picture and the whole day statistics file of its date; a
+// failure there is skipped. False when the dream file stays: then nothing else is touched.
+bool traum_löschen(const Datenbaum& baum, const Programmzustand& zustand,
                    std::string_view dateiname);
 
 } // namespace velmora

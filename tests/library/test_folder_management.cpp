@@ -1,3 +1,4 @@
+#include "editor/dream_file.h"
 #include "library/folder_list.h"
 #include "library/library_fixture.h"
 
@@ -213,4 +214,40 @@ TEST_F(Bibliothek, UnreadableFolderListIsReportedAndNeverOverwritten) {
     f.hinzufügen_cmd->click();
     ASSERT_EQ(::chmod(p.unter("Raderez/Anna/Ordner.exe").c_str(), 0644), 0);
     EXPECT_EQ(ordnerliste(), "Alb\r\nKlar\r\n");
+}
+
+TEST_F(Bibliothek, ADreamThatCannotBeDeletedKeepsItsPictureAndItsDay) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root deletes in a read-only folder too";
+    }
+    ordner_anlegen("Alb\r\n", {"Alb"});
+    Programmzustand zustand;
+    ASSERT_FALSE(
+        eintrag_kodieren({"1.1.2020", "Montag", "Klartraum", "7", "Freude", "", "Flug"}, zustand));
+    ASSERT_TRUE(traumdatei_schreiben(traumordner("Alb/001_flug.exe"), zustand));
+    p.datei("Raderez/Anna/Bilder/001_flug.exe", "BM-Bild");
+    p.datei("Raderez/Anna/Statistiken/1.1.2020.exe",
+            "7\r\n 1 \r\nKlartraum\r\n001_flug\r\nMontag\r\n\r\nAlb\r\n");
+    const auto vorher = test::baum_abbild(p.unter("Raderez"));
+
+    // A folder that takes no change: the dream file stays, and so do its picture and its day.
+    ASSERT_EQ(::chmod(traumordner("Alb").c_str(), 0555), 0);
+    Form3& f = öffnen();
+    anklicken(*f.List1, 0);
+    anklicken(*f.List3, 0);
+    dialoge.antworten({Antwort::ja});
+    f.träume_löschen_cmd->click();
+    ASSERT_EQ(::chmod(traumordner("Alb").c_str(), 0755), 0);
+    EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), vorher);
+
+    // Once the folder takes the change, all three go.
+    anklicken(*f.List1, 0);
+    anklicken(*f.List3, 0);
+    dialoge.antworten({Antwort::ja});
+    f.träume_löschen_cmd->click();
+    auto erwartet = vorher;
+    erwartet.erase("Anna/Traumordner/Alb/001_flug.exe");
+    erwartet.erase("Anna/Bilder/001_flug.exe");
+    erwartet.erase("Anna/Statistiken/1.1.2020.exe");
+    EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), erwartet);
 }
