@@ -6,6 +6,8 @@
 
 #include <QScreen>
 
+#include <functional>
+
 using namespace velmora;
 using test::Bibliothek;
 
@@ -248,4 +250,69 @@ TEST_F(Bibliothek, EnterPressesTheButtonThatHasTheFocus) {
     QTest::keyClick(f.Command1, Qt::Key_Enter);
     EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Ausloggen und Programm beenden?")});
     EXPECT_FALSE(beendet);
+}
+
+// A keyboard user must see which control takes his keys: a list with the focus stands out from
+// the same list without it, also when it is empty.
+TEST_F(Bibliothek, TheListWithTheFocusStandsOut) {
+    ordner_anlegen("", {});
+    Form3& f = öffnen();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (QListWidget* liste : {f.List1, f.List3}) {
+        SCOPED_TRACE(liste->objectName().toStdString());
+        f.hinzufügen_cmd->setFocus();
+        const QImage ohne = liste->grab().toImage();
+        liste->setFocus();
+        ASSERT_TRUE(liste->hasFocus());
+        EXPECT_NE(liste->grab().toImage(), ohne);
+    }
+}
+
+// A button turned off after its work hands the focus to the list it acts on, not to whatever
+// control comes next ("Statistiken" after the dream buttons, the dream list after the folder
+// buttons), so the keyboard user goes on where he works.
+TEST_F(Bibliothek, AButtonTurnedOffAfterItsWorkHandsTheFocusToItsList) {
+    struct Fall {
+        const char* was;
+        QPushButton* Form3::*knopf;
+        QListWidget* Form3::*liste;
+        std::function<void(test::ScriptedDialoge&)> antworten;
+    };
+    const Fall fälle[] = {
+        {"rename", &Form3::Command4, &Form3::List3,
+         [](test::ScriptedDialoge& d) { d.eingaben({QStringLiteral("neu")}); }},
+        {"delete dream", &Form3::träume_löschen_cmd, &Form3::List3,
+         [](test::ScriptedDialoge& d) { d.antworten({Antwort::ja}); }},
+        {"keep dream", &Form3::träume_löschen_cmd, &Form3::List3,
+         [](test::ScriptedDialoge& d) { d.antworten({Antwort::nein}); }},
+        {"delete folder", &Form3::löschen_cmd, &Form3::List1,
+         [](test::ScriptedDialoge& d) { d.antworten({Antwort::ja}); }},
+        {"keep folder", &Form3::löschen_cmd, &Form3::List1,
+         [](test::ScriptedDialoge& d) { d.antworten({Antwort::nein}); }},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        ordner_anlegen("Alb\r\n", {"Alb"});
+        p.datei("Raderez/Anna/Traumordner/Alb/flug.exe", "x\r\n");
+        Form3& f = öffnen();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        anklicken(*f.List1, 0);
+        anklicken(*f.List3, 0);
+        QPushButton* knopf = f.*fall.knopf;
+        ASSERT_TRUE(knopf->isEnabled());
+        knopf->setFocus();
+        fall.antworten(dialoge);
+        QTest::keyClick(knopf, Qt::Key_Space);
+        EXPECT_FALSE(knopf->isEnabled());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), f.*fall.liste)
+            << QApplication::focusWidget()->objectName().toStdString();
+        sitzung.entladen(f);
+        test::aufräumen();
+        dialoge.leeren();
+    }
 }

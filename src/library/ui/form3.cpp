@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -129,7 +130,8 @@ void Form3::anordnen() {
         knopf->setAutoDefault(true);
     }
     // Only the window's own controls: message boxes stand over the library and would inherit
-    // the rest. A disabled button must read as such at a glance.
+    // the rest. A disabled button must read as such at a glance, and the control that has the
+    // focus, list or button, must stand out.
     setStyleSheet(QStringLiteral(R"(
         #Form3 > QLabel { color: #f4eeff; font-size: 15px; font-weight: bold;
                           background: rgba(8, 10, 38, 150); border-radius: 6px;
@@ -137,6 +139,7 @@ void Form3::anordnen() {
         #Form3 > QListWidget { background: rgba(255, 255, 255, 238); color: #1e1836;
                                font-size: 14px; border: 1px solid #8e7cc3; border-radius: 8px;
                                padding: 4px; }
+        #Form3 > QListWidget:focus { border: 2px solid #f3d98b; padding: 3px; }
         #Form3 > QListWidget::item:selected { background: #6a55b8; color: #ffffff; }
         #Form3 > QPushButton { color: #f4f0ff; font-size: 14px;
                                background: rgba(90, 70, 160, 210);
@@ -351,6 +354,7 @@ void Form3::löschen_cmd_Click() {
         ordnerliste_speichern();
     }
     // Nothing stays chosen, so that a click on the same folder chooses it again.
+    fokus_vor_sperre_retten({löschen_cmd, Command3}, List1);
     List1->clearSelection();
     Command3->setEnabled(false);
     löschen_cmd->setEnabled(false);
@@ -375,7 +379,16 @@ std::optional<std::string> Form3::gewählter_traum() {
     return aus_qstring(text);
 }
 
+void Form3::fokus_vor_sperre_retten(std::initializer_list<QWidget*> knöpfe, QWidget* liste) {
+    // A button that is turned off hands the focus on to the next control, far from where the
+    // user works; the list the buttons act on takes it instead.
+    if (std::find(knöpfe.begin(), knöpfe.end(), focusWidget()) != knöpfe.end()) {
+        liste->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void Form3::traumknöpfe_sperren() {
+    fokus_vor_sperre_retten({träume_löschen_cmd, Command2, Command4}, List3);
     List3->clearSelection();
     träume_löschen_cmd->setEnabled(false);
     Command2->setEnabled(false);

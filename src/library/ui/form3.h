@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,7 @@ class Form3 : public QWidget {
     std::string gewählter_ordner() const;
     std::optional<std::string> gewählter_traum();
     void traumknöpfe_sperren();
+    void fokus_vor_sperre_retten(std::initializer_list<QWidget*> knöpfe, QWidget* liste);
     void ordner_wählen(int zeile);
     void ordnerliste_speichern();
 
