@@ -411,6 +411,64 @@ TEST_F(Editorfenster, GesperrterEditorLaesstSichNichtSchliessen) {
     EXPECT_EQ(sitzung.geladen<Form1>(), nullptr);
 }
 
+// A keyboard user walks the window with Tab and Shift+Tab: every control comes in the order of
+// the window, from the last one round to the first and back, and Tab leaves the description
+// without typing into it.
+TEST_F(Editorfenster, TabUndUmschaltTabErreichenJedesSteuerelementInBeidenRichtungen) {
+    Form1& f = editor();
+    f.show();
+    f.Command6->show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QList<QWidget*> folge = {f.Combo1,
+                                   f.Combo2,
+                                   f.Combo3,
+                                   f.text_tag,
+                                   f.text_traumart,
+                                   f.text_stimmung,
+                                   f.text_gefühl,
+                                   f.text_traumzeichen,
+                                   f.Combo4,
+                                   f.text_titel,
+                                   f.check_bild_speichern,
+                                   f.text_traum_beschreibung,
+                                   f.Command6};
+    auto name = [](const QWidget* w) { return w ? w->objectName().toStdString() : "(keins)"; };
+
+    f.Combo1->setFocus();
+    for (qsizetype i = 1; i <= folge.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(name(QApplication::focusWidget()), name(folge[i % folge.size()]))
+            << "Tab after " << name(folge[i - 1]);
+    }
+    f.Combo1->setFocus();
+    for (qsizetype i = folge.size() - 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(name(QApplication::focusWidget()), name(folge[i]))
+            << "Shift+Tab after " << name(folge[(i + 1) % folge.size()]);
+    }
+    EXPECT_EQ(f.text_traum_beschreibung->toPlainText(), QString());
+}
+
+// The menus are the only way back to the library: F10 opens them from the keyboard as Alt does,
+// on the first menu with its first entry lit, and Escape gives the keyboard back.
+TEST_F(Editorfenster, F10OeffnetDasMenue) {
+    Form1& f = editor();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.text_titel->setFocus();
+    QTest::keyClick(f.text_titel, Qt::Key_F10);
+    EXPECT_EQ(f.menuBar()->activeAction(), f.traum_menue->menuAction());
+    ASSERT_TRUE(f.traum_menue->isVisible());
+    EXPECT_EQ(f.traum_menue->activeAction(), f.Command2);
+    QTest::keyClick(f.traum_menue, Qt::Key_Down);
+    EXPECT_EQ(f.traum_menue->activeAction(), f.Command3);
+    QTest::keyClick(f.traum_menue, Qt::Key_Escape);
+    EXPECT_FALSE(f.traum_menue->isVisible());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
 TEST_F(Editorfenster, BildknopfZeigtDieBildansicht) {
     Form1& f = editor();
     f.show();

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -32,6 +33,14 @@ QStringList zahlen(int von, int bis) {
         liste << QString::number(i);
     }
     return liste;
+}
+
+// The line edit of an editable combo box stands in the tab order where it comes into being. Made
+// with the box, it stands beside it; made later, it would stand after every control of the window,
+// and Shift+Tab from the first control would jump to its box instead of the last control.
+QComboBox* editierbar(QComboBox* box) {
+    box->setEditable(true);
+    return box;
 }
 
 // An editable combo box that keeps what the user typed: no completion, no new list entries.
@@ -100,25 +109,25 @@ Form1::Form1(Sitzung& sitzung)
     : Image1(benannt(new QLabel(this), "Image1")),
       Frame1(benannt(new QGroupBox(QStringLiteral("Informationen"), this), "Frame1")),
       Label1(benannt(new QLabel(QStringLiteral("Datum:"), Frame1), "Label1")),
-      Combo1(benannt(new QComboBox(Frame1), "Combo1")),
-      Combo2(benannt(new QComboBox(Frame1), "Combo2")),
-      Combo3(benannt(new QComboBox(Frame1), "Combo3")),
+      Combo1(editierbar(benannt(new QComboBox(Frame1), "Combo1"))),
+      Combo2(editierbar(benannt(new QComboBox(Frame1), "Combo2"))),
+      Combo3(editierbar(benannt(new QComboBox(Frame1), "Combo3"))),
       text_datum(benannt(new QLineEdit(Frame1), "text_datum")),
       Label5(benannt(new QLabel(QStringLiteral("Tag:"), Frame1), "Label5")),
-      text_tag(benannt(new QComboBox(Frame1), "text_tag")),
+      text_tag(editierbar(benannt(new QComboBox(Frame1), "text_tag"))),
       Label7(benannt(new QLabel(QStringLiteral("Art des Traumes:"), Frame1), "Label7")),
-      text_traumart(benannt(new QComboBox(Frame1), "text_traumart")),
+      text_traumart(editierbar(benannt(new QComboBox(Frame1), "text_traumart"))),
       Label3(benannt(new QLabel(QStringLiteral("Intensivität des Träumens: (0 < 10)"), Frame1),
                      "Label3")),
-      text_stimmung(benannt(new QComboBox(Frame1), "text_stimmung")),
+      text_stimmung(editierbar(benannt(new QComboBox(Frame1), "text_stimmung"))),
       Label4(
           benannt(new QLabel(QStringLiteral("Dominierendes Gefühl während des Träumens:"), Frame1),
                   "Label4")),
-      text_gefühl(benannt(new QComboBox(Frame1), "text_gefühl")),
+      text_gefühl(editierbar(benannt(new QComboBox(Frame1), "text_gefühl"))),
       Label6(benannt(new QLabel(QStringLiteral("Traumzeichen:"), Frame1), "Label6")),
       text_traumzeichen(benannt(new QLineEdit(Frame1), "text_traumzeichen")),
       Frame2(benannt(new QGroupBox(QStringLiteral("Beschreibung"), this), "Frame2")),
-      Combo4(benannt(new QComboBox(Frame2), "Combo4")),
+      Combo4(editierbar(benannt(new QComboBox(Frame2), "Combo4"))),
       text_titel(benannt(new QLineEdit(QStringLiteral("001_traumtitel"), Frame2), "text_titel")),
       check_bild_speichern(
           benannt(new QCheckBox(QStringLiteral("Bild zu diesem Traum speichern"), Frame2),
@@ -168,12 +177,16 @@ Form1::Form1(Sitzung& sitzung)
     Command6->setIconSize(QSize(40, 40));
     Command6->setVisible(false);
 
+    // Enter presses the picture button when it has the focus, as Space does.
+    Command6->setAutoDefault(true);
+
     Command2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Command4->setShortcut(QKeySequence(Qt::Key_F1));
     diesen_traum_durchsuchen_cmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
     listen_füllen();
     anordnen();
+    tabfolge_setzen();
 
     for (QComboBox* box : {Combo1, Combo2, Combo3}) {
         connect(box, &QComboBox::activated, this, [this] { datum_zusammensetzen(); });
@@ -183,6 +196,11 @@ Form1::Form1(Sitzung& sitzung)
     connect(Command3, &QAction::triggered, this, [this] { hauptmenü(); });
     connect(Command4, &QAction::triggered, this, [this] { info(); });
     connect(Command6, &QPushButton::clicked, this, [this] { bildansicht_zeigen(sitzung_); });
+    // F10 opens the menus from the keyboard, as the Alt key does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(traum_menue->menuAction());
+        traum_menue->setActiveAction(Command2);
+    });
 
     text_titel->installEventFilter(this);
     text_traumart->installEventFilter(this);
@@ -208,6 +226,12 @@ void Form1::listen_füllen() {
     einrichten(Combo2, zahlen(1, 12), QStringLiteral("Monat"));
     einrichten(Combo3, zahlen(2000, 2020), QStringLiteral("Jahr"));
     einrichten(Combo4, zahlen(8, 72), QStringLiteral("Schriftgröße"));
+}
+
+void Form1::tabfolge_setzen() {
+    // Tab goes on to the next control, as everywhere else in the window; a tab character has no
+    // place in a dream description.
+    text_traum_beschreibung->setTabChangesFocus(true);
 }
 
 void Form1::datum_zusammensetzen() {
@@ -341,13 +365,27 @@ void Form1::speichern() {
         Bild& bild = sitzung_.fenster<Bild>();
         bild.zeigen();
         bild.laden->setVisible(true);
-        setEnabled(false);
+        sperren();
         return;
     }
     if (traum_speichern(sitzung_)) {
         sitzung_.meldung(QStringLiteral("Vorgang abgeschlossen"), Symbol::information, Knöpfe::ok,
                          QString());
     }
+}
+
+void Form1::sperren() {
+    fokus_vor_sperre_ = focusWidget();
+    setEnabled(false);
+}
+
+void Form1::freigeben() {
+    setEnabled(true);
+    if (fokus_vor_sperre_) {
+        fokus_vor_sperre_->setFocus(Qt::ActiveWindowFocusReason);
+        fokus_vor_sperre_ = nullptr;
+    }
+    activateWindow();
 }
 
 Form1::Eingabe Form1::eingabe() const {

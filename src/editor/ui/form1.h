@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -70,6 +71,11 @@ class Form1 : public QMainWindow {
     // keep their texts.
     void eintrag_anzeigen(const Traumeintrag& eintrag);
 
+    // Takes the editor out of use while the picture window works for it, and gives it back with
+    // the keyboard on the control that had it: disabling the window drops its focus.
+    void sperren();
+    void freigeben();
+
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -77,6 +83,7 @@ class Form1 : public QMainWindow {
 
   private:
     void listen_füllen();
+    void tabfolge_setzen();
     void anordnen();
     void hintergrund_anpassen();
     void datum_zusammensetzen();
@@ -89,6 +96,7 @@ class Form1 : public QMainWindow {
     void traumzeichentaste(const QKeyEvent& taste);
 
     Sitzung& sitzung_;
+    QPointer<QWidget> fokus_vor_sperre_;
 };
 
 // The about message: eight lines joined by a carriage return alone.
