@@ -266,6 +266,30 @@ TEST_F(Bildauswahl, ClosingUnloadsOnlyTheChooser) {
     }
 }
 
+// Drive, folder and file list and LADEN are walked with Tab; the one that takes the keys must
+// stand out from itself without the focus, since the three lists look alike.
+TEST_F(Bildauswahl, TheControlWithTheFocusStandsOut) {
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+    QApplication::setActiveWindow(&auswahl);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&auswahl));
+    const QList<QWidget*> folge = {auswahl.Drive1, auswahl.Dir1, auswahl.File1, auswahl.Command1};
+    for (QWidget* steuerelement : folge) {
+        SCOPED_TRACE(steuerelement->objectName().toStdString());
+        auswahl.setFocus();
+        const QImage ohne = steuerelement->grab().toImage();
+        steuerelement->setFocus();
+        ASSERT_TRUE(steuerelement->hasFocus());
+        EXPECT_NE(steuerelement->grab().toImage(), ohne);
+    }
+    auswahl.Command1->setFocus();
+    for (QWidget* steuerelement : folge) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), steuerelement)
+            << steuerelement->objectName().toStdString();
+    }
+}
+
 TEST_F(Bildauswahl, GoesWithThePictureWindow) {
     öffnen();
     bild().Zurück_cmd->click();

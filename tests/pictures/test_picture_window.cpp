@@ -332,4 +332,83 @@ TEST_F(Bildfenster, AFailedSaveHidesTheWindowWithoutReportingSuccess) {
     EXPECT_TRUE(gleiche_pixel(bild.Picture2->bild(), original));
 }
 
+// The keyboard user's way through the view: Tab reaches both limits and "X"; the arrow keys and
+// Page Up/Down move a limit (the right arrow makes it larger), Enter presses "X", and the editor
+// gets the keyboard back on the button that opened the view. Each control with the focus stands
+// out from itself without it.
+TEST_F(Bildansicht, TheKeyboardReachesTheLimitsAndXAndComesBackToThePictureButton) {
+    editor->Command6->show();
+    QApplication::setActiveWindow(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    editor->Command6->setFocus();
+    sitzung.zustand.aktuelles_bild = "weg.exe";
+    QTest::keyClick(editor->Command6, Qt::Key_Return);
+    Bild* bild = sitzung.geladen<Bild>();
+    ASSERT_NE(bild, nullptr) << "Enter presses the picture button";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bild));
+
+    const QList<QWidget*> folge = {bild->HScroll1[0], bild->HScroll1[1], bild->Zurück_cmd};
+    for (QWidget* steuerelement : folge) {
+        SCOPED_TRACE(steuerelement->objectName().toStdString());
+        bild->setFocus();
+        const QImage ohne = steuerelement->grab().toImage();
+        steuerelement->setFocus();
+        EXPECT_TRUE(steuerelement->hasFocus());
+        EXPECT_NE(steuerelement->grab().toImage(), ohne) << "the focus shows";
+    }
+    bild->Zurück_cmd->setFocus();
+    for (QWidget* steuerelement : folge) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), steuerelement)
+            << steuerelement->objectName().toStdString();
+    }
+
+    QScrollBar* breite = bild->HScroll1[0];
+    struct Taste {
+        Qt::Key taste;
+        int wert;
+    };
+    const Taste tasten[] = {{Qt::Key_Right, 102}, {Qt::Key_Right, 104},    {Qt::Key_PageUp, 114},
+                            {Qt::Key_Left, 112},  {Qt::Key_PageDown, 102}, {Qt::Key_Home, 100}};
+    for (const Taste& t : tasten) {
+        QTest::keyClick(breite, t.taste);
+        EXPECT_EQ(breite->value(), t.wert) << QKeySequence(t.taste).toString().toStdString();
+    }
+
+    bild->Zurück_cmd->setFocus();
+    QTest::keyClick(bild->Zurück_cmd, Qt::Key_Return);
+    EXPECT_EQ(sitzung.geladen<Bild>(), nullptr) << "Enter presses X";
+    EXPECT_TRUE(editor->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    EXPECT_EQ(QApplication::focusWidget(), editor->Command6);
+}
+
+// The save with a picture takes the editor out of use while the picture window works; the
+// keyboard comes back where the user pressed Ctrl+S, not on the first date list.
+TEST_F(Bildansicht, AfterTheSaveWithAPictureTheKeyboardIsBackWhereCtrlSWasPressed) {
+    programm.ordner("Raderez/anna/Traumordner/Flug");
+    programm.ordner("Raderez/anna/Statistiken");
+    programm.ordner("Raderez/anna/Bilder");
+    sitzung.zustand.aktueller_ordner = "Flug";
+    QApplication::setActiveWindow(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    editor->text_titel->setText(QStringLiteral("flug"));
+    editor->check_bild_speichern->setChecked(true);
+    editor->text_traum_beschreibung->setFocus();
+
+    dialoge.antworten({Antwort::ja});
+    QTest::keyClick(editor->text_traum_beschreibung, Qt::Key_S, Qt::ControlModifier);
+    Bild* bild = sitzung.geladen<Bild>();
+    ASSERT_NE(bild, nullptr);
+    ASSERT_FALSE(editor->isEnabled());
+    bild->Speichern->show();
+    bild->Speichern->setFocus();
+    QTest::keyClick(bild->Speichern, Qt::Key_Return);
+    test::aufräumen();
+    EXPECT_FALSE(bild->isVisible()) << "Enter presses Speichern";
+    EXPECT_TRUE(editor->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    EXPECT_EQ(QApplication::focusWidget(), editor->text_traum_beschreibung);
+}
+
 } // namespace

@@ -28,14 +28,21 @@ const QString grüner_knopf =
     QStringLiteral("QPushButton { background: #2e9d4f; color: white; border: 1px solid #1d6b35;"
                    " border-radius: 4px; padding: 4px 12px; %1 }"
                    "QPushButton:hover { background: #37b35c; }"
-                   "QPushButton:pressed { background: #237a3d; }");
+                   "QPushButton:pressed { background: #237a3d; }"
+                   "QPushButton:focus { border: 2px solid #f3d98b; }");
 const QString roter_knopf =
     QStringLiteral("QPushButton { background: #c62828; color: white; border: 1px solid #8e1b1b;"
                    " border-radius: 4px; font-weight: bold; font-size: 15px; }"
                    "QPushButton:hover { background: #dc3b3b; }"
-                   "QPushButton:pressed { background: #a01f1f; }");
+                   "QPushButton:pressed { background: #a01f1f; }"
+                   "QPushButton:focus { border: 2px solid #f3d98b; }");
 
 void grenze_einrichten(QScrollBar& leiste, int maximum) {
+    // Reached with Tab like any other control: the arrow keys then move the limit by the small
+    // step, Page Up and Page Down by the large one. A scroll bar turns its keys round, for the
+    // page below that Page Down shows; a limit grows with the right arrow and Page Up.
+    leiste.setFocusPolicy(Qt::StrongFocus);
+    leiste.setInvertedControls(false);
     leiste.setRange(100, maximum);
     leiste.setSingleStep(2);
     leiste.setPageStep(10);
@@ -70,7 +77,9 @@ Bild::Bild(Sitzung& sitzung)
     // Only the window's own controls: a message box shown over this window is its child and
     // would take the light label colour onto its own light ground.
     setStyleSheet(QStringLiteral("QWidget#Bild { background: #1f2027; }"
-                                 "#Bild > QLabel { color: #e8e8ee; font-weight: bold; }"));
+                                 "#Bild > QLabel { color: #e8e8ee; font-weight: bold; }"
+                                 "#Bild > QScrollBar { border: 2px solid transparent; }"
+                                 "#Bild > QScrollBar:focus { border-color: #f3d98b; }"));
 
     laden->setGeometry(8, 6, 120, 28);
     laden->setStyleSheet(grüner_knopf.arg(QString()));
@@ -96,6 +105,11 @@ Bild::Bild(Sitzung& sitzung)
     QPalette anzeige = Picture2->palette();
     anzeige.setColor(QPalette::Window, QColor(0x2b, 0x2c, 0x35));
     Picture2->setPalette(anzeige);
+
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* knopf : {laden, Speichern, Zurück_cmd}) {
+        knopf->setAutoDefault(true);
+    }
 
     for (QScrollBar* leiste : HScroll1) {
         // valueChanged also comes while the thumb is dragged, and not for a value that stays.
@@ -192,8 +206,7 @@ void Bild::editor_freigeben() {
     // The editor takes the keyboard again at once: the window that had it is gone, and not every
     // window system hands the activation on by itself.
     if (Form1* editor = sitzung_.geladen<Form1>()) {
-        editor->setEnabled(true);
-        editor->activateWindow();
+        editor->freigeben();
     }
 }
 
@@ -213,7 +226,7 @@ void Bild::closeEvent(QCloseEvent* ereignis) {
 
 void bildansicht_zeigen(Sitzung& sitzung) {
     if (Form1* editor = sitzung.geladen<Form1>()) {
-        editor->setEnabled(false);
+        editor->sperren();
     }
     Bild& bild = sitzung.fenster<Bild>();
     bild.zeigen();

@@ -30,6 +30,14 @@ CommonDialogForm::CommonDialogForm(Sitzung& sitzung)
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
 
+    // The three lists look alike; the one that takes the keys must stand out. Only the window's
+    // own controls, so no box shown over the window takes the frame.
+    setStyleSheet(QStringLiteral("#CommonDialogForm > QComboBox:focus,"
+                                 "#CommonDialogForm > QTreeView:focus,"
+                                 "#CommonDialogForm > QListWidget:focus,"
+                                 "#CommonDialogForm > QPushButton:focus"
+                                 " { border: 2px solid #2f6fd0; border-radius: 3px; }"));
+
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->hide();
 
