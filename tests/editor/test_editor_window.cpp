@@ -469,6 +469,16 @@ TEST_F(Editorfenster, F10OeffnetDasMenue) {
     EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
+// The program's other windows are made for a screen of 1024 x 768 pixels; the editor covers such
+// a screen without any control standing off it.
+TEST_F(Editorfenster, PasstAufEinenBildschirmVon1024Mal768) {
+    Form1& f = editor();
+    f.Command6->show();
+    const QSize fläche = f.centralWidget()->minimumSizeHint();
+    EXPECT_LE(fläche.width(), 1024);
+    EXPECT_LE(fläche.height() + f.menuBar()->sizeHint().height(), 768);
+}
+
 TEST_F(Editorfenster, BildknopfZeigtDieBildansicht) {
     Form1& f = editor();
     f.show();

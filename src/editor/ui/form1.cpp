@@ -463,6 +463,8 @@ void Form1::anordnen() {
         {Label6, new QWidgetItem(text_traumzeichen)},
     };
     for (const auto& [beschriftung, feld] : zeilen) {
+        // A long label breaks onto a second line in a narrow frame instead of being cut.
+        beschriftung->setWordWrap(true);
         links->addWidget(beschriftung);
         links->addItem(feld);
         links->addSpacing(10);
@@ -481,9 +483,10 @@ void Form1::anordnen() {
     rechts->addWidget(text_traum_beschreibung, 1);
     rechts->addLayout(fuß);
 
+    // Everything stays on a screen of 1024 x 768 pixels, the size the other windows are made for.
     Combo4->setMinimumContentsLength(12);
-    text_titel->setMinimumWidth(220);
-    Frame1->setMinimumWidth(380);
+    text_titel->setMinimumWidth(160);
+    Frame1->setMinimumWidth(340);
     Frame1->setMaximumWidth(460);
 
     auto* gesamt = new QHBoxLayout(fläche);
