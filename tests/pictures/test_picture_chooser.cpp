@@ -171,6 +171,23 @@ TEST_F(Bildauswahl, LadenLoadsTheFileClickedLastAlsoFromAnotherFolder) {
     EXPECT_EQ(bild().Picture2->size(), QSize(800, 400));
 }
 
+TEST_F(Bildauswahl, TabIntoTheFileListChoosesNothingButAnArrowKeyDoes) {
+    beispiel("a.png", test::muster(20, 10), "PNG");
+    beispiel("b.png", test::muster(20, 10), "PNG");
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+    ASSERT_EQ(auswahl.File1->count(), 2);
+
+    auswahl.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&auswahl));
+    auswahl.File1->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(auswahl.File1->currentItem(), nullptr) << "the focus mark stands on a file";
+    EXPECT_EQ(auswahl.Label1->text(), QString());
+    QTest::keyClick(auswahl.File1, Qt::Key_Down);
+    const QString gewählt = auswahl.File1->currentItem()->text();
+    EXPECT_EQ(auswahl.Label1->text(), beispiele.path() + QLatin1Char('/') + gewählt);
+}
+
 TEST_F(Bildauswahl, AFileTheLoaderCannotReadLeavesTheBoxesAsTheyWere) {
     const QImage original = test::muster(1600, 1200);
     beispiel("gut.png", original, "PNG");

@@ -85,7 +85,9 @@ CommonDialogForm::CommonDialogForm(Sitzung& sitzung)
             ordner_zeigen();
         }
     });
-    connect(File1, &QListWidget::currentItemChanged, this, [this] { datei_angeklickt(); });
+    // A click or an arrow key chooses a file; the focus mark that Tab puts on the first file
+    // chooses nothing, or "LADEN" would load a picture the user never picked.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] { datei_angeklickt(); });
     connect(File1, &QListWidget::itemClicked, this, [this] { datei_angeklickt(); });
     connect(Command1, &QPushButton::clicked, this, [this] { laden_und_schließen(); });
 
@@ -143,7 +145,7 @@ void CommonDialogForm::dateien_auflisten() {
 }
 
 void CommonDialogForm::datei_angeklickt() {
-    if (const QListWidgetItem* eintrag = File1->currentItem()) {
+    if (const QListWidgetItem* eintrag = File1->currentItem(); eintrag && eintrag->isSelected()) {
         Label1->setText(pfad_in(ordner_, eintrag->text()));
     }
 }
