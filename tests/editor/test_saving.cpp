@@ -5,15 +5,13 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "profiles/codecs.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace velmora {
 namespace {
@@ -28,28 +26,6 @@ void wählen(QComboBox* box, const QString& text) {
 const QString frage = QStringLiteral("Traum wirklich speichern?");
 const QString überschreiben = QStringLiteral("Diese Datei existiert bereits!\rÜberschreiben?");
 const QString abgeschlossen = QStringLiteral("Vorgang abgeschlossen");
-
-// A disk that fills up in the middle of a write: past `bytes` every write of this process
-// fails as on a full disk.
-class VollerDatenträger {
-  public:
-    explicit VollerDatenträger(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &bisher_);
-        rlimit grenze = bisher_;
-        grenze.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &grenze);
-    }
-    ~VollerDatenträger() {
-        ::setrlimit(RLIMIT_FSIZE, &bisher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    VollerDatenträger(const VollerDatenträger&) = delete;
-    VollerDatenträger& operator=(const VollerDatenträger&) = delete;
-
-  private:
-    rlimit bisher_{};
-    void (*signal_)(int);
-};
 
 class Speichern : public ::testing::Test {
   protected:
@@ -376,7 +352,7 @@ TEST_F(Speichern, VollerDatentraegerMeldetDenFehlerUndBewahrtDenGespeichertenTra
 
     editor().text_traum_beschreibung->setPlainText(QStringLiteral("Neu erzählt."));
     {
-        const VollerDatenträger voll(16);
+        const test::VollerDatenträger voll(16);
         speichern({Antwort::ja, Antwort::ja});
     }
     EXPECT_EQ(dialoge.texte(), (QStringList{frage, überschreiben, nicht_geschrieben}));
@@ -386,7 +362,7 @@ TEST_F(Speichern, VollerDatentraegerMeldetDenFehlerUndBewahrtDenGespeichertenTra
     // A new dream on the full disk leaves neither a dream file nor a count behind.
     ausfüllen(QStringLiteral("5"), QStringLiteral("002_see"));
     {
-        const VollerDatenträger voll(16);
+        const test::VollerDatenträger voll(16);
         speichern({Antwort::ja});
     }
     EXPECT_EQ(dialoge.texte(), (QStringList{frage, nicht_geschrieben}));

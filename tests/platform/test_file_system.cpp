@@ -1,13 +1,12 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "support/full_disk.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 using namespace velmora;
 namespace ds = velmora::dateisystem;
@@ -21,28 +20,6 @@ std::vector<std::string> namen(const std::string& ordner) {
     }
     return ergebnis;
 }
-
-// A disk that fills up in the middle of a write: a file-size limit on this process makes every
-// write past `bytes` fail as a full disk does, for root as well.
-class Dateigrößengrenze {
-  public:
-    explicit Dateigrößengrenze(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &bisher_);
-        rlimit grenze = bisher_;
-        grenze.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &grenze);
-    }
-    ~Dateigrößengrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &bisher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    Dateigrößengrenze(const Dateigrößengrenze&) = delete;
-    Dateigrößengrenze& operator=(const Dateigrößengrenze&) = delete;
-
-  private:
-    rlimit bisher_{};
-    void (*signal_)(int);
-};
 
 } // namespace
 
@@ -146,7 +123,7 @@ TEST(FileSystem, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldContent) {
     const auto rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(p.unter("d/a.exe"), rechte);
     {
-        Dateigrößengrenze grenze(16);
+        test::VollerDatenträger grenze(16);
         EXPECT_FALSE(ds::datei_schreiben(p.unter("d/a.exe"), std::string(100, 'n')));
         EXPECT_FALSE(ds::datei_schreiben(p.unter("d/neu.exe"), std::string(100, 'n')));
         // What fits is written as before.
