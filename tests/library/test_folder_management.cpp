@@ -1,6 +1,7 @@
 #include "editor/dream_file.h"
 #include "library/folder_list.h"
 #include "library/library_fixture.h"
+#include "support/full_disk.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,37 @@ TEST_F(Bibliothek, CreatingOneTwoThreeAndDeletingTwoLeavesOneAndThree) {
     EXPECT_TRUE(f.List1->selectedItems().isEmpty());
     EXPECT_FALSE(f.Command3->isEnabled());
     EXPECT_FALSE(f.löschen_cmd->isEnabled());
+}
+
+TEST_F(Bibliothek, AFolderThatCannotBeMadeIsReportedAndNotListed) {
+    ordner_anlegen("Alb\r\n", {"Alb"});
+    // A file of that name stands where the folder would go.
+    p.datei("Raderez/Anna/Traumordner/Neu", "x");
+    Form3& f = öffnen();
+    dialoge.eingaben({QStringLiteral("Neu")});
+    f.hinzufügen_cmd->click();
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text, QStringLiteral("Der Ordner konnte nicht erstellt werden!\r"
+                                                    "Er wurde nicht in die Liste aufgenommen."));
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
+    EXPECT_EQ(einträge(*f.List1), QStringList{QStringLiteral("Alb")});
+    EXPECT_EQ(ordnerliste(), "Alb\r\n");
+}
+
+TEST_F(Bibliothek, AFolderListThatCannotBeWrittenIsReported) {
+    ordner_anlegen("Alb\r\n", {"Alb"});
+    Form3& f = öffnen();
+    dialoge.eingaben({QStringLiteral("Neu")});
+    {
+        const test::VollerDatenträger voll(4);
+        f.hinzufügen_cmd->click();
+    }
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.letzte().text,
+              QStringLiteral("Die Liste deiner Ordner konnte nicht gespeichert werden!\r"
+                             "Diese Änderung fehlt nach dem nächsten Login."));
+    EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
+    EXPECT_EQ(ordnerliste(), "Alb\r\n") << "the old list stays whole";
 }
 
 TEST_F(Bibliothek, CancelledOrEmptyInputCreatesNothing) {
@@ -239,6 +271,9 @@ TEST_F(Bibliothek, ADreamThatCannotBeDeletedKeepsItsPictureAndItsDay) {
     f.träume_löschen_cmd->click();
     ASSERT_EQ(::chmod(traumordner("Alb").c_str(), 0755), 0);
     EXPECT_EQ(test::baum_abbild(p.unter("Raderez")), vorher);
+    EXPECT_EQ(dialoge.letzte().text, QStringLiteral("Der Traum konnte nicht gelöscht werden!\r"
+                                                    "Er bleibt unverändert in diesem Ordner."));
+    EXPECT_EQ(einträge(*f.List3), QStringList{QStringLiteral("001_flug.exe")});
 
     // Once the folder takes the change, all three go.
     anklicken(*f.List1, 0);

@@ -324,9 +324,16 @@ void Form3::hinzufügen_cmd_Click() {
             Symbol::fehler);
         return;
     }
+    // The folder first: an entry without its folder would take dreams that can be saved nowhere.
+    const std::string pfad =
+        sitzung_.baum().traumordner_von(sitzung_.zustand.aktueller_benutzer, *name);
+    if (!dateisystem::ordner_erstellen(pfad) && !dateisystem::ordner_existiert(pfad)) {
+        sitzung_.meldung(QStringLiteral("Der Ordner konnte nicht erstellt werden!\r"
+                                        "Er wurde nicht in die Liste aufgenommen."),
+                         Symbol::fehler);
+        return;
+    }
     List1->addItem(eingabe);
-    dateisystem::ordner_erstellen(
-        sitzung_.baum().traumordner_von(sitzung_.zustand.aktueller_benutzer, *name));
     ordnerliste_speichern();
 }
 
@@ -364,8 +371,12 @@ void Form3::ordnerliste_speichern() {
     if (!ordnerliste_gelesen_) {
         return;
     }
-    ordnerliste_schreiben(sitzung_.baum().ordnerliste(sitzung_.zustand.aktueller_benutzer),
-                          einträge_von(*List1));
+    if (!ordnerliste_schreiben(sitzung_.baum().ordnerliste(sitzung_.zustand.aktueller_benutzer),
+                               einträge_von(*List1))) {
+        sitzung_.meldung(QStringLiteral("Die Liste deiner Ordner konnte nicht gespeichert werden!"
+                                        "\rDiese Änderung fehlt nach dem nächsten Login."),
+                         Symbol::fehler);
+    }
 }
 
 std::optional<std::string> Form3::gewählter_traum() {
@@ -448,10 +459,15 @@ void Form3::träume_löschen_cmd_Click() {
     }
     if (sitzung_.meldung(QStringLiteral("Willst du den Traum wirklich löschen?"), Symbol::frage,
                          Knöpfe::ja_nein, QString()) == Antwort::ja) {
-        traum_löschen(sitzung_.baum(), sitzung_.zustand, *dateiname);
-        const int zeile = eintrag_finden(*List3, zu_qstring(*dateiname));
-        const QSignalBlocker sperre(List3);
-        delete List3->takeItem(zeile);
+        if (traum_löschen(sitzung_.baum(), sitzung_.zustand, *dateiname)) {
+            const int zeile = eintrag_finden(*List3, zu_qstring(*dateiname));
+            const QSignalBlocker sperre(List3);
+            delete List3->takeItem(zeile);
+        } else {
+            sitzung_.meldung(QStringLiteral("Der Traum konnte nicht gelöscht werden!\r"
+                                            "Er bleibt unverändert in diesem Ordner."),
+                             Symbol::fehler);
+        }
     }
     traumknöpfe_sperren();
 }
