@@ -479,6 +479,23 @@ TEST_F(Editorfenster, PasstAufEinenBildschirmVon1024Mal768) {
     EXPECT_LE(fläche.height() + f.menuBar()->sizeHint().height(), 768);
 }
 
+TEST_F(Editorfenster, DieDatumslistenZeigenIhreTexteGanz) {
+    Form1& f = editor();
+    f.showNormal();
+    f.resize(1024, 768);
+    QApplication::processEvents();
+    for (QComboBox* box : {f.Combo1, f.Combo2, f.Combo3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        int breiteste = box->fontMetrics().horizontalAdvance(box->currentText());
+        for (int i = 0; i < box->count(); ++i) {
+            breiteste = std::max(breiteste, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        }
+        EXPECT_GE(box->lineEdit()->width(), breiteste);
+    }
+    EXPECT_GE(f.text_datum->width(),
+              f.text_datum->fontMetrics().horizontalAdvance(QStringLiteral("5.Monat.Jahr")));
+}
+
 TEST_F(Editorfenster, BildknopfZeigtDieBildansicht) {
     Form1& f = editor();
     f.show();

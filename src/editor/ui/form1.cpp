@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -446,11 +447,19 @@ void Form1::anordnen() {
         " color: #241a4a; }"
         "QLineEdit#text_datum:disabled { color: #2e2466; background-color: #ebe8f5; }"));
 
+    // Each date box is as wide as its widest text ("Monat", "2020") and its arrow, no wider; the
+    // composed date takes what is left.
     auto* datum = new QHBoxLayout;
-    datum->addWidget(Combo1, 1);
-    datum->addWidget(Combo2, 1);
-    datum->addWidget(Combo3, 1);
-    datum->addWidget(text_datum, 2);
+    for (QComboBox* box : {Combo1, Combo2, Combo3}) {
+        int breiteste = box->fontMetrics().horizontalAdvance(box->currentText());
+        for (int i = 0; i < box->count(); ++i) {
+            breiteste = std::max(breiteste, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        }
+        const int pfeil = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+        box->setFixedWidth(breiteste + pfeil + 16);
+        datum->addWidget(box);
+    }
+    datum->addWidget(text_datum, 1);
 
     auto* links = new QVBoxLayout(Frame1);
     links->setSpacing(6);
