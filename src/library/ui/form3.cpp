@@ -360,7 +360,7 @@ void Form3::löschen_cmd_Click() {
         List3->clear();
         ordnerliste_speichern();
     }
-    // Nothing stays chosen, so that a click on the same folder chooses it again.
+    // Nothing stays chosen: the two folder buttons go off, and a click chooses a folder anew.
     fokus_vor_sperre_retten({löschen_cmd, Command3}, List1);
     List1->clearSelection();
     Command3->setEnabled(false);
