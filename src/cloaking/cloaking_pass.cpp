@@ -1,7 +1,7 @@
 #include "cloaking/cloaking_pass.h"
 
 #include "platform/file_system.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 #include "editor/dream_save.h"
 
+#include "editor/entry_buffers.h"
 #include "platform/file_system.h"
 
 namespace velmora {
@@ -10,11 +11,6 @@ Speicherbericht abgebrochen(Speicherfehler::Art art) {
 }
 
 } // namespace
-
-bool ist_sicheres_datum(std::string_view datum) {
-    // The date combo boxes are editable: a typed "/" or ".." must never reach a path.
-    return datum.empty() || ist_sicherer_name(datum);
-}
 
 Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
                               const Traumeintrag& eintrag,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/day_statistics.h"
-#include "editor/dream_entry.h"
-#include "editor/dream_file.h"
-#include "profiles/data_tree.h"
-#include "profiles/program_state.h"
+#include "session/program_state.h"
+#include "store/data_tree.h"
+#include "store/day_statistics.h"
+#include "store/dream_entry.h"
+#include "store/dream_file.h"
 
 #include <functional>
 #include <optional>
@@ -55,8 +55,5 @@ struct Speicherbericht {
 Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
                               const Traumeintrag& eintrag,
                               const std::function<bool()>& überschreiben);
-
-// A date may be empty (its statistics file is then ".exe"), else it must be a plain file name.
-bool ist_sicheres_datum(std::string_view datum);
 
 } // namespace velmora

@@ -1,10 +1,9 @@
 #include "library/dream_management.h"
 
-#include "editor/dream_file.h"
-#include "editor/dream_save.h"
-#include "editor/input_rules.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "store/dream_file.h"
+#include "store/title_rule.h"
 
 #include <algorithm>
 
@@ -12,10 +11,8 @@ namespace velmora {
 
 std::string traumdatei_im_ordner(const Datenbaum& baum, const Programmzustand& zustand,
                                  std::string_view dateiname) {
-    std::string pfad = baum.traumordner_von(zustand.aktueller_benutzer, zustand.aktueller_ordner);
-    pfad += dateisystem::trenner;
-    pfad += dateiname;
-    return pfad;
+    return datei_im_ordner(
+        baum.traumordner_von(zustand.aktueller_benutzer, zustand.aktueller_ordner), dateiname);
 }
 
 Umbenennung traum_umbenennen(const Datenbaum& baum, const Programmzustand& zustand,

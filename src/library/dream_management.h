@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/data_tree.h"
-#include "profiles/program_state.h"
+#include "session/program_state.h"
+#include "store/data_tree.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,10 @@
 #include "profiles/profile_store.h"
 
 #include "platform/file_system.h"
-#include "platform/record_file.h"
 #include "platform/text.h"
 #include "profiles/password_hash.h"
+#include "store/folder_list.h"
+#include "store/profile_file.h"
 
 #include <string>
 #include <vector>
@@ -21,14 +22,9 @@ Profilprüfung profil_prüfen(const Datenbaum& baum, std::string_view name,
     if (!fs::datei_existiert(pfad)) {
         return Profilprüfung::kein_profil;
     }
-    auto leser = Satzleser::öffnen(pfad);
-    if (!leser) {
-        return Profilprüfung::falsche_daten;
-    }
-    const auto gespeicherter_name = leser->text();
-    const auto hash = leser->text();
-    if (!gespeicherter_name || !hash || *gespeicherter_name != name ||
-        !passwort_prüfen(passwort, *hash)) {
+    const ProfilErgebnis profil = profildatei_lesen(pfad);
+    if (profil.ausgang != Profillesen::gelesen || profil.daten.name != name ||
+        !passwort_prüfen(passwort, profil.daten.passwort_hash)) {
         return Profilprüfung::falsche_daten;
     }
     return Profilprüfung::richtig;
@@ -47,11 +43,11 @@ bool profil_anlegen(const Datenbaum& baum, std::string_view name, std::string_vi
             return false;
         }
     }
-    if (!zeilendatei_schreiben(baum.ordnerliste(name), {})) {
+    if (!ordnerliste_schreiben(baum.ordnerliste(name), {})) {
         return false;
     }
     const auto hash = passwort_hashen(passwort);
-    return hash && satzdatei_schreiben(baum.profildatei(name), {std::string(name), *hash});
+    return hash && profildatei_schreiben(baum.profildatei(name), {std::string(name), *hash});
 }
 
 } // namespace

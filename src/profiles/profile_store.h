@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profiles/data_tree.h"
+#include "store/data_tree.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 #include "cloaking/file_lister.h"
 #include "cloaking/tree_snapshot.h"
 #include "platform/text.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

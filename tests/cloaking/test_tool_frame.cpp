@@ -1,7 +1,7 @@
 #include "cloaking/tree_snapshot.h"
 #include "cloaking/ui/tool_frame.h"
 #include "platform/text.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 

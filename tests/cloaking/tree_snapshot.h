@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
-#include "editor/dream_file.h"
+#include "editor/entry_buffers.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

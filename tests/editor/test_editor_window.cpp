@@ -1,8 +1,8 @@
-#include "app/session.h"
 #include "editor/ui/form1.h"
 #include "library/ui/form3.h"
 #include "pictures/ui/bild.h"
 #include "platform/file_system.h"
+#include "session/ui/session.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 

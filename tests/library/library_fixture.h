@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/session.h"
 #include "cloaking/tree_snapshot.h"
 #include "library/ui/form3.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "session/ui/session.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 

@@ -1,8 +1,8 @@
-#include "editor/dream_file.h"
+#include "editor/entry_buffers.h"
 #include "editor/ui/form1.h"
 #include "library/library_fixture.h"
 #include "pictures/ui/bild.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 #include <QBuffer>
 #include <QImage>

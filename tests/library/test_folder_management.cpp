@@ -1,6 +1,7 @@
-#include "editor/dream_file.h"
-#include "library/folder_list.h"
+#include "editor/entry_buffers.h"
 #include "library/library_fixture.h"
+#include "library/list_search.h"
+#include "store/folder_list.h"
 #include "support/full_disk.h"
 
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 #include "editor/ui/form1.h"
 #include "library/dream_list.h"
 #include "library/library_fixture.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 #include <QScreen>
 

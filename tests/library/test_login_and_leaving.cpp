@@ -1,7 +1,7 @@
 #include "library/library_fixture.h"
-#include "profiles/codecs.h"
 #include "profiles/profile_store.h"
 #include "profiles/ui/login.h"
+#include "store/codecs.h"
 
 using namespace velmora;
 

@@ -2,11 +2,11 @@
 
 // A session with a temporary program folder and a folder of sample pictures outside it.
 
-#include "app/session.h"
 #include "picture_samples.h"
 #include "pictures/ui/bild.h"
 #include "pictures/ui/picture_box.h"
 #include "platform/file_system.h"
+#include "session/ui/session.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/session.h"
 #include "platform/file_system.h"
-#include "platform/record_file.h"
 #include "platform/text.h"
 #include "profiles/password_hash.h"
 #include "profiles/profile_store.h"
 #include "profiles/ui/login.h"
+#include "session/ui/session.h"
+#include "store/record_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 

@@ -1,7 +1,7 @@
 #include "cloaking/ui/tool_frame.h"
 #include "profile_fixture.h"
-#include "profiles/codecs.h"
 #include "profiles/ui/account_erstellen.h"
+#include "store/codecs.h"
 
 using namespace velmora;
 using namespace velmora::test;

@@ -1,10 +1,10 @@
 #include "platform/file_system.h"
-#include "platform/record_file.h"
 #include "platform/text.h"
 #include "profile_fixture.h"
-#include "profiles/codecs.h"
 #include "profiles/password_hash.h"
 #include "profiles/profile_store.h"
+#include "store/codecs.h"
+#include "store/record_file.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

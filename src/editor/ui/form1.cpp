@@ -1,13 +1,13 @@
 #include "editor/ui/form1.h"
 
-#include "app/artwork.h"
-#include "app/controls.h"
-#include "app/session.h"
-#include "editor/input_rules.h"
+#include "artwork/ui/artwork.h"
 #include "editor/ui/picture_button.h"
 #include "library/ui/form3.h"
 #include "pictures/ui/bild.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
+#include "session/ui/session.h"
+#include "store/title_rule.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -376,17 +376,11 @@ void Form1::speichern() {
 }
 
 void Form1::sperren() {
-    fokus_vor_sperre_ = focusWidget();
-    setEnabled(false);
+    sperre_.sperren(*this);
 }
 
 void Form1::freigeben() {
-    setEnabled(true);
-    if (fokus_vor_sperre_) {
-        fokus_vor_sperre_->setFocus(Qt::ActiveWindowFocusReason);
-        fokus_vor_sperre_ = nullptr;
-    }
-    activateWindow();
+    sperre_.freigeben(*this);
 }
 
 Form1::Eingabe Form1::eingabe() const {
@@ -526,12 +520,7 @@ void Form1::showEvent(QShowEvent* ereignis) {
 void Form1::closeEvent(QCloseEvent* ereignis) {
     // Disabled, the editor waits for the picture or search window, which reads its entry and
     // enables it again; gone, a save with picture would store a fresh, empty entry.
-    if (!isEnabled()) {
-        ereignis->ignore();
-        return;
-    }
-    ereignis->accept();
-    sitzung_.entladen(*this);
+    sitzung_.schließen_wenn_frei(*this, *ereignis);
 }
 
 } // namespace velmora

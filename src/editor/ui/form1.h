@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/dream_entry.h"
+#include "session/ui/window_lock.h"
+#include "store/dream_entry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,7 +97,7 @@ class Form1 : public QMainWindow {
     void traumzeichentaste(const QKeyEvent& taste);
 
     Sitzung& sitzung_;
-    QPointer<QWidget> fokus_vor_sperre_;
+    Fenstersperre sperre_;
 };
 
 // The about message: eight lines joined by a carriage return alone.

@@ -11,6 +11,11 @@ QString in_anführung(const std::string& cp1252) {
     return QStringLiteral("„") + zu_qstring(cp1252) + QStringLiteral("“");
 }
 
+// A refusal that names the value at fault: `text` holds %1 where it stands.
+QString abgelehnt(const QString& text, const std::string& wert) {
+    return text.arg(in_anführung(wert)) + nicht_gespeichert;
+}
+
 QString kodierfehler_text(const Kodierfehler& fehler) {
     const QString name = QStringLiteral("„") + feldname(fehler.feld) + QStringLiteral("“");
     switch (fehler.art) {
@@ -37,16 +42,14 @@ QString statistikfehler_text(StatistikFehler fehler, const Traumeintrag& eintrag
         return nicht_gespeichert + QStringLiteral("\rBitte wähle als Intensivität eine ganze "
                                                   "Zahl von 0 bis 10 aus der Liste.");
     case StatistikFehler::datei_beschädigt:
-        return QStringLiteral("Die Tagesstatistik des %1 ist beschädigt und kann nicht "
-                              "fortgeschrieben werden. ")
-                   .arg(in_anführung(eintrag.datum)) +
-               nicht_gespeichert;
+        return abgelehnt(QStringLiteral("Die Tagesstatistik des %1 ist beschädigt und kann nicht "
+                                        "fortgeschrieben werden. "),
+                         eintrag.datum);
     case StatistikFehler::datei_unlesbar:
         break;
     }
-    return QStringLiteral("Die Tagesstatistik des %1 kann nicht gelesen werden. ")
-               .arg(in_anführung(eintrag.datum)) +
-           nicht_gespeichert;
+    return abgelehnt(QStringLiteral("Die Tagesstatistik des %1 kann nicht gelesen werden. "),
+                     eintrag.datum);
 }
 
 } // namespace
@@ -86,19 +89,18 @@ QString speicherfehler_text(const Speicherfehler& fehler, const Traumeintrag& ei
     case Art::kodierung:
         return kodierfehler_text(*fehler.kodierung);
     case Art::unsicherer_benutzer:
-        return QStringLiteral("Der Benutzername %1 kann nicht als Ordnername dienen. ")
-                   .arg(in_anführung(zustand.aktueller_benutzer)) +
-               nicht_gespeichert;
+        return abgelehnt(QStringLiteral("Der Benutzername %1 kann nicht als Ordnername dienen. "),
+                         zustand.aktueller_benutzer);
     case Art::unsicherer_ordner:
-        return QStringLiteral("Der Traumordner %1 kann nicht als Ordnername dienen.\rBitte wähle "
-                              "im Hauptmenü einen anderen Ordner. ")
-                   .arg(in_anführung(zustand.aktueller_ordner)) +
-               nicht_gespeichert;
+        return abgelehnt(
+            QStringLiteral("Der Traumordner %1 kann nicht als Ordnername dienen.\rBitte wähle "
+                           "im Hauptmenü einen anderen Ordner. "),
+            zustand.aktueller_ordner);
     case Art::unsicherer_titel:
-        return QStringLiteral("Der Titel %1 kann nicht als Dateiname dienen.\rBitte verwende nur "
-                              "Kleinbuchstaben, Ziffern und den Unterstrich. ")
-                   .arg(in_anführung(zustand.aktueller_titel)) +
-               nicht_gespeichert;
+        return abgelehnt(
+            QStringLiteral("Der Titel %1 kann nicht als Dateiname dienen.\rBitte verwende nur "
+                           "Kleinbuchstaben, Ziffern und den Unterstrich. "),
+            zustand.aktueller_titel);
     case Art::untarnbarer_titel:
         return QStringLiteral("Der Titel %1 kann beim Ausloggen nicht verschlüsselt werden.\r"
                               "Bitte wähle einen Titel aus höchstens %2 Kleinbuchstaben, Ziffern "
@@ -107,15 +109,15 @@ QString speicherfehler_text(const Speicherfehler& fehler, const Traumeintrag& ei
                    .arg(längster_titel) +
                nicht_gespeichert;
     case Art::unsicheres_datum:
-        return QStringLiteral("Das Datum %1 kann nicht als Dateiname dienen.\rBitte wähle Tag, "
-                              "Monat und Jahr aus den Listen. ")
-                   .arg(in_anführung(eintrag.datum)) +
-               nicht_gespeichert;
+        return abgelehnt(
+            QStringLiteral("Das Datum %1 kann nicht als Dateiname dienen.\rBitte wähle Tag, "
+                           "Monat und Jahr aus den Listen. "),
+            eintrag.datum);
     case Art::ordner_fehlt:
-        return QStringLiteral("Der Traumordner %1 ist nicht mehr vorhanden.\rBitte wähle im "
-                              "Hauptmenü einen vorhandenen Ordner. ")
-                   .arg(in_anführung(zustand.aktueller_ordner)) +
-               nicht_gespeichert;
+        return abgelehnt(
+            QStringLiteral("Der Traumordner %1 ist nicht mehr vorhanden.\rBitte wähle im "
+                           "Hauptmenü einen vorhandenen Ordner. "),
+            zustand.aktueller_ordner);
     case Art::statistikordner_fehlt:
         return QStringLiteral("Der Ordner der Tagesstatistiken ist nicht vorhanden. ") +
                nicht_gespeichert;

@@ -1,8 +1,8 @@
-#include "app/session.h"
 #include "editor/dream_save.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/save_messages.h"
 #include "pictures/ui/bild.h"
+#include "session/ui/session.h"
 
 namespace velmora {
 namespace {

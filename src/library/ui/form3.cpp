@@ -1,16 +1,17 @@
 #include "library/ui/form3.h"
 
-#include "app/artwork.h"
-#include "app/controls.h"
-#include "app/session.h"
+#include "artwork/ui/artwork.h"
 #include "cloaking/ui/tool_frame.h"
+#include "editor/ui/dream_loading.h"
 #include "editor/ui/form1.h"
 #include "library/dream_list.h"
 #include "library/dream_management.h"
-#include "library/folder_list.h"
-#include "library/ui/dream_opening.h"
+#include "library/list_search.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
+#include "session/ui/session.h"
+#include "store/folder_list.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -406,9 +407,14 @@ void Form3::traumknöpfe_sperren() {
     Command4->setEnabled(false);
 }
 
+std::string Form3::aktueller_traumordner() const {
+    const Programmzustand& zustand = sitzung_.zustand;
+    return sitzung_.baum().traumordner_von(zustand.aktueller_benutzer, zustand.aktueller_ordner);
+}
+
 void Form3::Command2_Click() {
     const auto dateiname = gewählter_traum();
-    if (!dateiname || !traum_in_editor_laden(sitzung_, *dateiname)) {
+    if (!dateiname || !traum_in_editor_laden(sitzung_, aktueller_traumordner(), *dateiname)) {
         return;
     }
     Sitzung& sitzung = sitzung_;

@@ -39,15 +39,15 @@ class Form3 : public QWidget {
     void List1_Click();
 
   protected:
+    void closeEvent(QCloseEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     // Sees a press on the folder list before the list does, to tell a click that changed the
     // choice from one on the folder already chosen.
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
 
   private:
-    void anordnen();
     void laden();
+    void anordnen();
     void List3_Click();
     void Command3_Click();
     void Command1_Click();
@@ -59,6 +59,7 @@ class Form3 : public QWidget {
 
     void ordner_anzeigen();
     std::string gewählter_ordner() const;
+    std::string aktueller_traumordner() const;
     std::optional<std::string> gewählter_traum();
     void traumknöpfe_sperren();
     void fokus_vor_sperre_retten(std::initializer_list<QWidget*> knöpfe, QWidget* liste);

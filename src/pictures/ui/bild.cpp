@@ -1,13 +1,13 @@
 #include "pictures/ui/bild.h"
 
-#include "app/controls.h"
-#include "app/session.h"
 #include "editor/ui/form1.h"
 #include "pictures/picture_fitting.h"
 #include "pictures/ui/common_dialog_form.h"
 #include "pictures/ui/picture_box.h"
 #include "pictures/ui/picture_io.h"
 #include "platform/file_system.h"
+#include "platform/ui/controls.h"
+#include "session/ui/session.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "pictures/ui/common_dialog_form.h"
 
-#include "app/controls.h"
-#include "app/session.h"
 #include "pictures/chooser_lists.h"
 #include "pictures/ui/bild.h"
+#include "platform/ui/controls.h"
+#include "session/ui/session.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,30 +1,20 @@
 #include "profiles/ui/account_erstellen.h"
 
-#include "app/controls.h"
-#include "app/session.h"
+#include "platform/ui/controls.h"
 #include "profiles/profile_store.h"
 #include "profiles/ui/copy_guard.h"
 #include "profiles/ui/login.h"
 #include "profiles/ui/profile_dialog.h"
 #include "profiles/ui/profile_input.h"
-
-#include <QCloseEvent>
+#include "session/ui/session.h"
 
 namespace velmora {
 
 AccountErstellen::AccountErstellen(Sitzung& sitzung)
-    : Frame1(benannt(new QGroupBox(this), "Frame1")),
-      Frame2(benannt(new QGroupBox(Frame1), "Frame2")),
-      Label1(benannt(new QLabel(QStringLiteral("Username"), Frame1), "Label1")),
-      text_name(benannt(new QLineEdit(Frame1), "text_name")),
-      Label2(
-          benannt(new QLabel(QStringLiteral("Passwort (keine Sonderzeichen)"), Frame1), "Label2")),
-      text_passwort(benannt(new QLineEdit(Frame1), "text_passwort")),
+    : Profilfenster(sitzung, QStringLiteral("Passwort (keine Sonderzeichen)"),
+                    QStringLiteral("Erstellen")),
       Label4(benannt(new QLabel(QStringLiteral("Passwort wiederholen"), Frame1), "Label4")),
-      text_passwort_wiederholen(benannt(new QLineEdit(Frame1), "text_passwort_wiederholen")),
-      Command1(benannt(new QPushButton(QStringLiteral("Erstellen"), Frame2), "Command1")),
-      Command2(benannt(new QPushButton(QStringLiteral("Abbrechen"), Frame2), "Command2")),
-      sitzung_(sitzung) {
+      text_passwort_wiederholen(benannt(new QLineEdit(Frame1), "text_passwort_wiederholen")) {
     setObjectName(QStringLiteral("AccountErstellen"));
     profilfenster_einrichten(*this, QStringLiteral("Neues Profil erstellen"));
     profilfenster_anordnen(
@@ -36,16 +26,13 @@ AccountErstellen::AccountErstellen(Sitzung& sitzung)
         kopierschutz_einrichten(box, sitzung_);
     }
 
-    Command1->setDefault(true);
-
     setTabOrder(text_name, text_passwort);
     setTabOrder(text_passwort, text_passwort_wiederholen);
     setTabOrder(text_passwort_wiederholen, Command1);
     setTabOrder(Command1, Command2);
     text_name->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden();
 }
 
 void AccountErstellen::Command1_Click() {
@@ -96,26 +83,11 @@ void AccountErstellen::Command1_Click() {
 }
 
 void AccountErstellen::Command2_Click() {
-    login_freigeben(sitzung_);
-    sitzung_.entladen(*this);
+    Profilfenster::Command2_Click();
     if (Login* login = sitzung_.geladen<Login>()) {
         login->text_name->setText(QStringLiteral("Username"));
         login->text_passwort->setText(QStringLiteral("passwort"));
     }
-}
-
-void AccountErstellen::reject() {
-    Command2_Click();
-}
-
-void AccountErstellen::closeEvent(QCloseEvent* ereignis) {
-    ereignis->accept();
-    Command2_Click();
-}
-
-void AccountErstellen::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    über_login_zeigen(*this, sitzung_);
 }
 
 } // namespace velmora

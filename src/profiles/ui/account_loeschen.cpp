@@ -1,42 +1,29 @@
 #include "profiles/ui/account_loeschen.h"
 
-#include "app/controls.h"
-#include "app/session.h"
 #include "profiles/profile_store.h"
 #include "profiles/ui/copy_guard.h"
 #include "profiles/ui/profile_dialog.h"
 #include "profiles/ui/profile_input.h"
 #include "profiles/ui/profile_messages.h"
-
-#include <QCloseEvent>
+#include "session/ui/session.h"
 
 namespace velmora {
 
 AccountLöschen::AccountLöschen(Sitzung& sitzung)
-    : Frame1(benannt(new QGroupBox(this), "Frame1")),
-      Frame2(benannt(new QGroupBox(Frame1), "Frame2")),
-      Label1(benannt(new QLabel(QStringLiteral("Username"), Frame1), "Label1")),
-      text_name(benannt(new QLineEdit(Frame1), "text_name")),
-      Label2(benannt(new QLabel(QStringLiteral("Passwort zur Bestätigung"), Frame1), "Label2")),
-      text_passwort(benannt(new QLineEdit(Frame1), "text_passwort")),
-      Command1(benannt(new QPushButton(QStringLiteral("Löschen"), Frame2), "Command1")),
-      Command2(benannt(new QPushButton(QStringLiteral("Abbrechen"), Frame2), "Command2")),
-      sitzung_(sitzung) {
+    : Profilfenster(sitzung, QStringLiteral("Passwort zur Bestätigung"),
+                    QStringLiteral("Löschen")) {
     setObjectName(QStringLiteral("AccountLöschen"));
     profilfenster_einrichten(*this, QStringLiteral("Profil löschen"));
     profilfenster_anordnen(*this, Frame1, Frame2, {{Label1, text_name}, {Label2, text_passwort}},
                            {Command2, Command1});
     als_passwortfeld(text_passwort);
 
-    Command1->setDefault(true);
-
     setTabOrder(text_passwort, text_name);
     setTabOrder(text_name, Command2);
     setTabOrder(Command2, Command1);
     text_passwort->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    verbinden();
 }
 
 void AccountLöschen::Command1_Click() {
@@ -59,25 +46,6 @@ void AccountLöschen::Command1_Click() {
     }
     sitzung_.entladen(*this);
     login_freigeben(sitzung_);
-}
-
-void AccountLöschen::Command2_Click() {
-    login_freigeben(sitzung_);
-    sitzung_.entladen(*this);
-}
-
-void AccountLöschen::reject() {
-    Command2_Click();
-}
-
-void AccountLöschen::closeEvent(QCloseEvent* ereignis) {
-    ereignis->accept();
-    Command2_Click();
-}
-
-void AccountLöschen::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    über_login_zeigen(*this, sitzung_);
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "profiles/ui/copy_guard.h"
 
-#include "app/session.h"
 #include "profiles/ui/profile_messages.h"
+#include "session/ui/session.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

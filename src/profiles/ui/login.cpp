@@ -1,17 +1,17 @@
 #include "profiles/ui/login.h"
 
-#include "app/artwork.h"
-#include "app/controls.h"
-#include "app/session.h"
+#include "artwork/ui/artwork.h"
 #include "cloaking/ui/tool_frame.h"
 #include "library/ui/form3.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
 #include "profiles/profile_store.h"
 #include "profiles/ui/account_erstellen.h"
 #include "profiles/ui/account_loeschen.h"
 #include "profiles/ui/copy_guard.h"
 #include "profiles/ui/profile_input.h"
 #include "profiles/ui/profile_messages.h"
+#include "session/ui/session.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -153,12 +153,7 @@ bool Login::eventFilter(QObject* ziel, QEvent* ereignis) {
 void Login::closeEvent(QCloseEvent* ereignis) {
     // Disabled, the login waits for a profile window, which enables it again; gone, that window
     // would lead back to nothing.
-    if (!isEnabled()) {
-        ereignis->ignore();
-        return;
-    }
-    ereignis->accept();
-    sitzung_.entladen(*this);
+    sitzung_.schließen_wenn_frei(*this, *ereignis);
 }
 
 void Login::text_name_Change() {
@@ -200,12 +195,7 @@ void Login::Command1_Click() {
 }
 
 void Login::freigeben() {
-    setEnabled(true);
-    if (fokus_vor_profilfenster_) {
-        fokus_vor_profilfenster_->setFocus(Qt::ActiveWindowFocusReason);
-        fokus_vor_profilfenster_ = nullptr;
-    }
-    activateWindow();
+    sperre_.freigeben(*this);
 }
 
 void Login::Command2_Click() {
@@ -213,16 +203,14 @@ void Login::Command2_Click() {
 }
 
 void Login::Command3_Click() {
-    fokus_vor_profilfenster_ = focusWidget();
-    setEnabled(false);
+    sperre_.sperren(*this);
     auto& fenster = sitzung_.fenster<AccountErstellen>();
     fenster.show();
     fenster.activateWindow();
 }
 
 void Login::Command4_Click() {
-    fokus_vor_profilfenster_ = focusWidget();
-    setEnabled(false);
+    sperre_.sperren(*this);
     auto& fenster = sitzung_.fenster<AccountLöschen>();
     fenster.show();
     fenster.activateWindow();

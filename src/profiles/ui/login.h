@@ -1,8 +1,9 @@
 #pragma once
 
+#include "session/ui/window_lock.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -49,8 +50,8 @@ class Login : public QWidget {
     Sitzung& sitzung_;
     // The box that had the focus when the window lost it to another window, if any.
     QObject* box_beim_verlassen_ = nullptr;
-    // Disabling the window takes the focus from its control; a profile window hands it back.
-    QPointer<QWidget> fokus_vor_profilfenster_;
+    // Taken while a profile window is open; the profile window hands the focus back.
+    Fenstersperre sperre_;
 };
 
 } // namespace velmora

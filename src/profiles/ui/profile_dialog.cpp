@@ -1,14 +1,53 @@
 #include "profiles/ui/profile_dialog.h"
 
-#include "app/session.h"
+#include "platform/ui/controls.h"
 #include "profiles/ui/login.h"
+#include "session/ui/session.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace velmora {
+
+Profilfenster::Profilfenster(Sitzung& sitzung, const QString& beschriftung, const QString& knopf)
+    : Frame1(benannt(new QGroupBox(this), "Frame1")),
+      Frame2(benannt(new QGroupBox(Frame1), "Frame2")),
+      Label1(benannt(new QLabel(QStringLiteral("Username"), Frame1), "Label1")),
+      text_name(benannt(new QLineEdit(Frame1), "text_name")),
+      Label2(benannt(new QLabel(beschriftung, Frame1), "Label2")),
+      text_passwort(benannt(new QLineEdit(Frame1), "text_passwort")),
+      Command1(benannt(new QPushButton(knopf, Frame2), "Command1")),
+      Command2(benannt(new QPushButton(QStringLiteral("Abbrechen"), Frame2), "Command2")),
+      sitzung_(sitzung) {
+    Command1->setDefault(true);
+}
+
+void Profilfenster::verbinden() {
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Profilfenster::Command2_Click() {
+    login_freigeben(sitzung_);
+    sitzung_.entladen(*this);
+}
+
+void Profilfenster::reject() {
+    Command2_Click();
+}
+
+void Profilfenster::closeEvent(QCloseEvent* ereignis) {
+    ereignis->accept();
+    Command2_Click();
+}
+
+void Profilfenster::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    über_login_zeigen(*this, sitzung_);
+}
 
 void profilfenster_einrichten(QDialog& fenster, const QString& titel) {
     fenster.setWindowTitle(titel);

@@ -1,8 +1,8 @@
 #include "profiles/ui/profile_input.h"
 
-#include "app/session.h"
 #include "platform/text.h"
 #include "profiles/ui/profile_messages.h"
+#include "session/ui/session.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "repair/ui/rescora_window.h"
 
-#include "app/controls.h"
 #include "cloaking/ui/list_pass.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
 #include "repair/repair_path.h"
 
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "editor/day_statistics.h"
+#include "store/day_statistics.h"
 
 #include "platform/file_system.h"
 

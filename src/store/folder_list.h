@@ -15,7 +15,4 @@ std::optional<std::vector<std::string>> ordnerliste_lesen(std::string_view pfad)
 // Rewrites the whole list, atomically.
 bool ordnerliste_schreiben(std::string_view pfad, const std::vector<std::string>& ordner);
 
-// Index of the first entry equal to `text` without regard to letter case, -1 when there is none.
-int eintrag_finden(const std::vector<std::string>& einträge, std::string_view text);
-
 } // namespace velmora

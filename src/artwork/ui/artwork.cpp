@@ -1,4 +1,4 @@
-#include "app/artwork.h"
+#include "artwork/ui/artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

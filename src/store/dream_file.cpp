@@ -1,24 +1,13 @@
-#include "editor/dream_file.h"
+#include "store/dream_file.h"
 
 #include "platform/file_system.h"
-#include "platform/record_file.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
+#include "store/record_file.h"
 
 #include <algorithm>
 
 namespace velmora {
 namespace {
-
-// The buffer that carries each field while the file is written, in the order of Traumfeld.
-constexpr std::array<std::string Programmzustand::*, 7> puffer_der_felder = {
-    &Programmzustand::puffer_datum,       &Programmzustand::puffer_tag,
-    &Programmzustand::puffer_traumart,    &Programmzustand::puffer_stimmung,
-    &Programmzustand::puffer_gefühl,      &Programmzustand::puffer_traumzeichen,
-    &Programmzustand::puffer_beschreibung};
-
-template <class Zustand> auto& puffer(Zustand& zustand, Traumfeld welches) {
-    return zustand.*puffer_der_felder[static_cast<std::size_t>(welches)];
-}
 
 // Codes 17 and 20 would encode to LF and CR and split the record; the other control characters
 // have no business in an entry either. Tab is fine, and line breaks where the box can hold them:
@@ -108,37 +97,34 @@ TraumdatumErgebnis traumdatum_lesen(std::string_view pfad) {
     return ergebnis;
 }
 
-std::optional<Kodierfehler> eintrag_kodieren(const Traumeintrag& eintrag,
-                                             Programmzustand& zustand) {
+KodierErgebnis eintrag_kodieren(const Traumeintrag& eintrag) {
     // The order in which the fields are taken up, so that the first field at fault is named.
     constexpr std::array<Traumfeld, 7> reihenfolge = {
         Traumfeld::datum,        Traumfeld::tag,          Traumfeld::stimmung, Traumfeld::gefühl,
         Traumfeld::beschreibung, Traumfeld::traumzeichen, Traumfeld::traumart};
-    Traumeintrag kodiert;
+    KodierErgebnis ergebnis;
     for (Traumfeld welches : reihenfolge) {
         const std::string& klar = feld(eintrag, welches);
         if (hat_fremdes_steuerzeichen(klar, welches == Traumfeld::beschreibung)) {
-            return Kodierfehler{Kodierfehler::Art::steuerzeichen, welches};
+            return {{}, Kodierfehler{Kodierfehler::Art::steuerzeichen, welches}};
         }
-        auto ergebnis = encode(klar);
-        if (!ergebnis) {
-            return Kodierfehler{*ergebnis.fehler == CodecFehler::zählüberlauf
-                                    ? Kodierfehler::Art::zu_lang
-                                    : Kodierfehler::Art::nicht_kodierbar,
-                                welches};
+        auto kodiert = encode(klar);
+        if (!kodiert) {
+            return {{},
+                    Kodierfehler{*kodiert.fehler == CodecFehler::zählüberlauf
+                                     ? Kodierfehler::Art::zu_lang
+                                     : Kodierfehler::Art::nicht_kodierbar,
+                                 welches}};
         }
-        feld(kodiert, welches) = std::move(ergebnis.text);
+        feld(ergebnis.kodiert, welches) = std::move(kodiert.text);
     }
-    for (Traumfeld welches : reihenfolge) {
-        puffer(zustand, welches) = std::move(feld(kodiert, welches));
-    }
-    return std::nullopt;
+    return ergebnis;
 }
 
-bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand) {
+bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert) {
     std::vector<Wert> werte;
     for (Traumfeld welches : alle_traumfelder) {
-        werte.emplace_back(puffer(zustand, welches));
+        werte.emplace_back(feld(kodiert, welches));
     }
     return satzdatei_schreiben(pfad, werte);
 }

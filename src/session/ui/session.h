@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/dialogs.h"
-#include "profiles/data_tree.h"
-#include "profiles/program_state.h"
+#include "session/program_state.h"
+#include "store/data_tree.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,6 +57,10 @@ class Sitzung {
 
     // Unloads a window: it is hidden now and deleted once the current event is over.
     void entladen(QWidget& fenster);
+
+    // A close from the window system: a disabled window waits for the window it opened, which
+    // reads it or enables it again, so it stays; any other is unloaded.
+    void schließen_wenn_frei(QWidget& fenster, QCloseEvent& ereignis);
 
   private:
     Datenbaum baum_;

@@ -1,4 +1,4 @@
-#include "platform/qt_dialogs.h"
+#include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>

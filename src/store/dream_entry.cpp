@@ -1,4 +1,4 @@
-#include "editor/dream_entry.h"
+#include "store/dream_entry.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
-#include "app/session.h"
 #include "platform/file_system.h"
-#include "platform/qt_dialogs.h"
+#include "platform/ui/qt_dialogs.h"
 #include "profiles/ui/login.h"
+#include "session/ui/session.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 #include "platform/file_system.h"
-#include "platform/record_file.h"
+#include "store/record_file.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/text.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 #include <gtest/gtest.h>
 

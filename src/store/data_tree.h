@@ -33,6 +33,9 @@ class Datenbaum {
 
 inline constexpr std::string_view endung = ".exe";
 
+// The path of the entry `name` in the folder `ordner`.
+std::string datei_im_ordner(std::string_view ordner, std::string_view name);
+
 // True for a name that is one plain folder or file name and nothing more: not empty, not "." or
 // "..", no separator, control or reserved character (: * ? " < > |), no blank or dot at either
 // end, and short enough for the file system. Names from users pass this before any path is built.
@@ -45,6 +48,10 @@ bool ist_tarnbarer_dateiname(std::string_view dateiname);
 
 // The longest title of the editor's title rule whose dream file can be cloaked.
 inline constexpr std::size_t längster_titel = 255 / 2 - endung.size();
+
+// A date may be empty (its statistics file is then ".exe"), else it must be a plain file name:
+// the date combo boxes are editable, and a typed "/" or ".." must never reach a path.
+bool ist_sicheres_datum(std::string_view datum);
 
 // A user name must also not be "Ordner": its profile file would be the folder list.
 bool ist_gültiger_benutzername(std::string_view name);

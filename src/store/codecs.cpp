@@ -1,4 +1,4 @@
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 #include <cstdint>
 

@@ -1,66 +1,63 @@
-#include "profiles/data_tree.h"
+#include "store/data_tree.h"
 
 #include "platform/file_system.h"
 #include "platform/text.h"
-#include "profiles/codecs.h"
+#include "store/codecs.h"
 
 namespace velmora {
-namespace {
-
-std::string verbinden(std::string_view ordner, std::string_view name) {
+std::string datei_im_ordner(std::string_view ordner, std::string_view name) {
     std::string pfad(ordner);
     pfad += dateisystem::trenner;
     pfad += name;
     return pfad;
 }
 
-} // namespace
-
 Datenbaum::Datenbaum(std::string programmordner) : programmordner_(std::move(programmordner)) {}
 
 std::string Datenbaum::datenwurzel() const {
-    return verbinden(programmordner_, "Raderez");
+    return datei_im_ordner(programmordner_, "Raderez");
 }
 
 std::string Datenbaum::benutzerordner(std::string_view benutzer) const {
-    return verbinden(datenwurzel(), benutzer);
+    return datei_im_ordner(datenwurzel(), benutzer);
 }
 
 std::string Datenbaum::profildatei(std::string_view benutzer) const {
-    return verbinden(benutzerordner(benutzer), std::string(benutzer) + std::string(endung));
+    return datei_im_ordner(benutzerordner(benutzer), std::string(benutzer) + std::string(endung));
 }
 
 std::string Datenbaum::ordnerliste(std::string_view benutzer) const {
-    return verbinden(benutzerordner(benutzer), "Ordner.exe");
+    return datei_im_ordner(benutzerordner(benutzer), "Ordner.exe");
 }
 
 std::string Datenbaum::traumordner(std::string_view benutzer) const {
-    return verbinden(benutzerordner(benutzer), "Traumordner");
+    return datei_im_ordner(benutzerordner(benutzer), "Traumordner");
 }
 
 std::string Datenbaum::statistikordner(std::string_view benutzer) const {
-    return verbinden(benutzerordner(benutzer), "Statistiken");
+    return datei_im_ordner(benutzerordner(benutzer), "Statistiken");
 }
 
 std::string Datenbaum::bilderordner(std::string_view benutzer) const {
-    return verbinden(benutzerordner(benutzer), "Bilder");
+    return datei_im_ordner(benutzerordner(benutzer), "Bilder");
 }
 
 std::string Datenbaum::traumordner_von(std::string_view benutzer, std::string_view ordner) const {
-    return verbinden(traumordner(benutzer), ordner);
+    return datei_im_ordner(traumordner(benutzer), ordner);
 }
 
 std::string Datenbaum::traumdatei(std::string_view benutzer, std::string_view ordner,
                                   std::string_view titel) const {
-    return verbinden(traumordner_von(benutzer, ordner), std::string(titel) + std::string(endung));
+    return datei_im_ordner(traumordner_von(benutzer, ordner),
+                           std::string(titel) + std::string(endung));
 }
 
 std::string Datenbaum::statistikdatei(std::string_view benutzer, std::string_view datum) const {
-    return verbinden(statistikordner(benutzer), std::string(datum) + std::string(endung));
+    return datei_im_ordner(statistikordner(benutzer), std::string(datum) + std::string(endung));
 }
 
 std::string Datenbaum::bilddatei(std::string_view benutzer, std::string_view dateiname) const {
-    return verbinden(bilderordner(benutzer), dateiname);
+    return datei_im_ordner(bilderordner(benutzer), dateiname);
 }
 
 bool ist_sicherer_name(std::string_view name) {
@@ -84,6 +81,10 @@ bool ist_sicherer_name(std::string_view name) {
 bool ist_tarnbarer_dateiname(std::string_view dateiname) {
     const CodecErgebnis getarnt = verschlüsseln(dateiname);
     return getarnt && zu_dateisystem(getarnt.text).size() <= 255;
+}
+
+bool ist_sicheres_datum(std::string_view datum) {
+    return datum.empty() || ist_sicherer_name(datum);
 }
 
 bool ist_gültiger_benutzername(std::string_view name) {

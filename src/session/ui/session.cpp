@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "session/ui/session.h"
 
 namespace velmora {
 
@@ -34,6 +34,15 @@ void Sitzung::entladen(QWidget& fenster) {
     }
     fenster.hide();
     fenster.deleteLater();
+}
+
+void Sitzung::schließen_wenn_frei(QWidget& fenster, QCloseEvent& ereignis) {
+    if (!fenster.isEnabled()) {
+        ereignis.ignore();
+        return;
+    }
+    ereignis.accept();
+    entladen(fenster);
 }
 
 } // namespace velmora

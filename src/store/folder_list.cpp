@@ -1,7 +1,6 @@
-#include "library/folder_list.h"
+#include "store/folder_list.h"
 
-#include "platform/record_file.h"
-#include "platform/text.h"
+#include "store/record_file.h"
 
 namespace velmora {
 
@@ -15,15 +14,6 @@ std::optional<std::vector<std::string>> ordnerliste_lesen(std::string_view pfad)
 
 bool ordnerliste_schreiben(std::string_view pfad, const std::vector<std::string>& ordner) {
     return zeilendatei_schreiben(pfad, ordner);
-}
-
-int eintrag_finden(const std::vector<std::string>& einträge, std::string_view text) {
-    for (std::size_t i = 0; i < einträge.size(); ++i) {
-        if (gleich_ohne_fall(einträge[i], text)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/dream_entry.h"
-#include "profiles/program_state.h"
+#include "store/dream_entry.h"
 
 #include <optional>
 #include <string>
@@ -54,11 +53,17 @@ struct Kodierfehler {
     bool operator==(const Kodierfehler&) const = default;
 };
 
-// Encodes the seven fields into the entry-field buffers. All or nothing: on a failure the buffers
-// keep what they held.
-std::optional<Kodierfehler> eintrag_kodieren(const Traumeintrag& eintrag, Programmzustand& zustand);
+// The seven fields encoded for the file, or the first field that cannot be stored. All or
+// nothing: on a failure no encoded field is given.
+struct KodierErgebnis {
+    Traumeintrag kodiert;
+    std::optional<Kodierfehler> fehler;
 
-// Writes the seven buffers whole and atomically; false when the file could not be written.
-bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand);
+    explicit operator bool() const { return !fehler.has_value(); }
+};
+KodierErgebnis eintrag_kodieren(const Traumeintrag& eintrag);
+
+// Writes the seven encoded fields whole and atomically; false when the file could not be written.
+bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert);
 
 } // namespace velmora

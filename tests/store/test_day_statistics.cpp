@@ -1,5 +1,5 @@
-#include "editor/day_statistics.h"
 #include "platform/file_system.h"
+#include "store/day_statistics.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "store/record_file.h"
 
 #include "platform/file_system.h"
 

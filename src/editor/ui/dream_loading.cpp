@@ -1,11 +1,11 @@
-#include "library/ui/dream_opening.h"
+#include "editor/ui/dream_loading.h"
 
-#include "app/session.h"
+#include "editor/entry_buffers.h"
 #include "editor/ui/form1.h"
-#include "library/dream_management.h"
 #include "pictures/ui/bild.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "session/ui/session.h"
 
 namespace velmora {
 
@@ -24,10 +24,11 @@ QString traumdatei_fehlertext(TraumdateiFehler fehler, const std::string& datein
         .arg(name);
 }
 
-bool traum_in_editor_laden(Sitzung& sitzung, const std::string& dateiname) {
+bool traum_in_editor_laden(Sitzung& sitzung, const std::string& ordnerpfad,
+                           const std::string& dateiname) {
     Programmzustand& zustand = sitzung.zustand;
     const Datenbaum& baum = sitzung.baum();
-    const std::string pfad = traumdatei_im_ordner(baum, zustand, dateiname);
+    const std::string pfad = datei_im_ordner(ordnerpfad, dateiname);
 
     // Read whole before the editor is touched, so that a damaged file leaves every window and
     // every buffer as it was.
@@ -36,13 +37,7 @@ bool traum_in_editor_laden(Sitzung& sitzung, const std::string& dateiname) {
         sitzung.meldung(traumdatei_fehlertext(*gelesen.fehler, dateiname), Symbol::fehler);
         return false;
     }
-    zustand.puffer_datum = gelesen.gespeichert.datum;
-    zustand.puffer_tag = gelesen.gespeichert.tag;
-    zustand.puffer_traumart = gelesen.gespeichert.traumart;
-    zustand.puffer_stimmung = gelesen.gespeichert.stimmung;
-    zustand.puffer_gefühl = gelesen.gespeichert.gefühl;
-    zustand.puffer_traumzeichen = gelesen.gespeichert.traumzeichen;
-    zustand.puffer_beschreibung = gelesen.gespeichert.beschreibung;
+    puffer_füllen(zustand, gelesen.gespeichert);
 
     // The editor loads now, so the stored values replace the defaults of its load.
     Form1& editor = sitzung.fenster<Form1>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/record_file.h"
+#include "store/record_file.h"
 
 #include <optional>
 #include <string>

@@ -1,0 +1,28 @@
+#include "store/profile_file.h"
+
+#include "store/record_file.h"
+
+namespace velmora {
+
+ProfilErgebnis profildatei_lesen(std::string_view pfad) {
+    ProfilErgebnis ergebnis;
+    auto leser = Satzleser::öffnen(pfad);
+    if (!leser) {
+        return ergebnis;
+    }
+    auto name = leser->text();
+    auto hash = leser->text();
+    if (!name || !hash) {
+        ergebnis.ausgang = Profillesen::beschädigt;
+        return ergebnis;
+    }
+    ergebnis.daten = {std::move(*name), std::move(*hash)};
+    ergebnis.ausgang = Profillesen::gelesen;
+    return ergebnis;
+}
+
+bool profildatei_schreiben(std::string_view pfad, const Profildaten& daten) {
+    return satzdatei_schreiben(pfad, {daten.name, daten.passwort_hash});
+}
+
+} // namespace velmora
