@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QMenuBar>
 #include <QTest>
 
@@ -92,7 +93,8 @@ TEST_F(Editorfenster, OeffnetMitDenTextenUndListenDesEntwurfs) {
     EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Schriftgröße"));
     EXPECT_EQ(einträge(f.Combo1), zahlen(1, 31));
     EXPECT_EQ(einträge(f.Combo2), zahlen(1, 12));
-    EXPECT_EQ(einträge(f.Combo3), zahlen(2000, 2020));
+    // The year list reaches this year, so a dream of today can be dated from the list.
+    EXPECT_EQ(einträge(f.Combo3), zahlen(2000, QDate::currentDate().year()));
     EXPECT_EQ(einträge(f.Combo4), zahlen(8, 72));
     EXPECT_EQ(einträge(f.text_stimmung), zahlen(0, 10));
     EXPECT_EQ(einträge(f.text_traumart),

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
+#include "store/date_form.h"
 #include "store/title_rule.h"
 
 #include <QApplication>
@@ -27,14 +28,6 @@
 
 namespace velmora {
 namespace {
-
-QStringList zahlen(int von, int bis) {
-    QStringList liste;
-    for (int i = von; i <= bis; ++i) {
-        liste << QString::number(i);
-    }
-    return liste;
-}
 
 // The line edit of an editable combo box stands in the tab order where it comes into being. Made
 // with the box, it stands beside it; made later, it would stand after every control of the window,
@@ -209,7 +202,7 @@ Form1::Form1(Sitzung& sitzung)
 }
 
 void Form1::listen_füllen() {
-    einrichten(text_stimmung, zahlen(0, 10));
+    einrichten(text_stimmung, zahlenliste(0, 10));
     einrichten(text_traumart, {QStringLiteral("Trübtraum"), QStringLiteral("Präluzider Traum"),
                                QStringLiteral("Klartraum")});
     einrichten(text_tag,
@@ -223,10 +216,10 @@ void Form1::listen_füllen() {
                 QStringLiteral("Keines")});
     text_titel->setToolTip(QStringLiteral("Träume werden später alphabetisch angezeigt! Benenne "
                                           "die Dateien am Besten so: 001_TraumtitelX1"));
-    einrichten(Combo1, zahlen(1, 31), QStringLiteral("Tag"));
-    einrichten(Combo2, zahlen(1, 12), QStringLiteral("Monat"));
-    einrichten(Combo3, zahlen(2000, 2020), QStringLiteral("Jahr"));
-    einrichten(Combo4, zahlen(8, 72), QStringLiteral("Schriftgröße"));
+    einrichten(Combo1, zahlenliste(1, 31), QStringLiteral("Tag"));
+    einrichten(Combo2, zahlenliste(1, 12), QStringLiteral("Monat"));
+    einrichten(Combo3, zahlenliste(erstes_jahr, letztes_jahr()), QStringLiteral("Jahr"));
+    einrichten(Combo4, zahlenliste(8, 72), QStringLiteral("Schriftgröße"));
 }
 
 void Form1::tabfolge_setzen() {
