@@ -1,15 +1,14 @@
 #include "platform/file_system.h"
 
+#include "platform/folder.h"
+#include "platform/path_resolution.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,110 +17,80 @@ namespace fs = std::filesystem;
 namespace velmora::dateisystem {
 namespace {
 
-std::vector<std::string> zerlegen(std::string_view pfad) {
-    std::vector<std::string> teile;
-    std::string teil;
-    for (char c : pfad) {
-        if (c == trenner || c == '\\') {
-            teile.push_back(std::move(teil));
-            teil.clear();
-        } else {
-            teil += c;
-        }
-    }
-    teile.push_back(std::move(teil));
-    return teile;
-}
+constexpr std::string_view zwischen_anfang = ".velmora_";
+constexpr std::string_view zwischen_ende = ".tmp";
 
-bool vorhanden(const fs::path& p) {
-    std::error_code fehler;
-    return fs::exists(fs::symlink_status(p, fehler));
-}
-
-// The stored entry of `ordner` whose name equals `name` without regard to case; the smallest such
-// name when there are several, so that the choice does not depend on the listing order.
-std::optional<fs::path> suchen_ohne_fall(const fs::path& ordner, std::string_view name) {
-    std::error_code fehler;
-    fs::directory_iterator it(ordner, fehler);
-    if (fehler) {
-        return std::nullopt;
-    }
-    std::optional<fs::path> treffer;
-    for (const auto& eintrag : it) {
-        auto gespeichert = aus_dateisystem(eintrag.path().filename().native());
-        if (gespeichert && gleich_ohne_fall(*gespeichert, name)) {
-            if (!treffer || eintrag.path() < *treffer) {
-                treffer = eintrag.path();
-            }
-        }
-    }
-    return treffer;
-}
-
-bool schreibgeschützt(const fs::path& p) {
-    std::error_code fehler;
-    auto status = fs::symlink_status(p, fehler);
-    return !fehler && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
-}
-
-bool löschen_ohne_zwang(const fs::path& ordner);
+bool löschen_ohne_zwang(int eltern_fd, const std::string& name);
 
 // Depth first, so that whatever can go is gone and a read-only file keeps its folders. True when
-// nothing but `ausnahme` is left in the folder.
-bool inhalt_löschen(const fs::path& ordner, const fs::path& ausnahme) {
-    std::error_code fehler;
-    std::vector<fs::path> inhalt;
-    for (auto it = fs::directory_iterator(ordner, fehler);
-         !fehler && it != fs::directory_iterator(); it.increment(fehler)) {
-        inhalt.push_back(it->path());
-    }
-    if (fehler) {
+// nothing but `ausnahme` (a native name) is left in the folder.
+bool inhalt_löschen(int ordner_fd, const std::string& ausnahme) {
+    const auto einträge = roh_lesen(ordner_fd);
+    if (!einträge) {
         return false;
     }
     bool alles_weg = true;
-    for (const auto& p : inhalt) {
-        if (p == ausnahme) {
+    for (const auto& e : *einträge) {
+        if (e.name == ausnahme) {
             continue;
         }
-        if (fs::is_directory(fs::symlink_status(p, fehler))) {
-            alles_weg = löschen_ohne_zwang(p) && alles_weg;
-        } else if (schreibgeschützt(p) || !fs::remove(p, fehler)) {
+        if (e.art == Art::ordner) {
+            alles_weg = löschen_ohne_zwang(ordner_fd, e.name) && alles_weg;
+            continue;
+        }
+        mode_t modus = 0;
+        art_von(ordner_fd, e.name, &modus);
+        // A link is removed whatever it leads to; its own permissions mean nothing.
+        const bool geschützt = e.art != Art::verknüpfung && schreibgeschützt(modus);
+        if (geschützt || ::unlinkat(ordner_fd, e.name.c_str(), 0) != 0) {
             alles_weg = false;
         }
     }
     return alles_weg;
 }
 
-bool löschen_ohne_zwang(const fs::path& ordner) {
-    std::error_code fehler;
-    return inhalt_löschen(ordner, {}) && !schreibgeschützt(ordner) && fs::remove(ordner, fehler);
-}
-
-// Windows deletes read-only folders with force; here a folder without write permission keeps
-// its entries, so each real folder below gets the permission back first. A linked folder is not
-// entered: what it leads to is not ours to change.
-void schreibrecht_zurückgeben(const fs::path& ordner) {
-    constexpr auto rechte = fs::perms::owner_all;
-    std::error_code fehler;
-    fs::permissions(ordner, rechte, fs::perm_options::add, fehler);
-    for (auto it = fs::recursive_directory_iterator(ordner, fehler);
-         !fehler && it != fs::recursive_directory_iterator(); it.increment(fehler)) {
-        if (fs::is_directory(it->symlink_status(fehler))) {
-            fs::permissions(it->path(), rechte, fs::perm_options::add, fehler);
-        }
+bool löschen_ohne_zwang(int eltern_fd, const std::string& name) {
+    mode_t modus = 0;
+    if (art_von(eltern_fd, name, &modus) != Art::ordner) {
+        return false;
     }
+    const Deskriptor ordner = unterordner_öffnen(eltern_fd, name, true);
+    return ordner && inhalt_löschen(ordner.fd(), {}) && !schreibgeschützt(modus) &&
+           ::unlinkat(eltern_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-// A new, empty file beside the target for an atomic write, with a hidden name that no dream
-// list shows; nullopt when the folder takes no new file.
-std::optional<std::pair<fs::path, int>> zwischendatei_anlegen(const fs::path& ordner) {
+// Windows deletes read-only content with force: here each real folder gets its owner's rights
+// back before it is emptied. A link is removed, never entered: what it leads to is not ours.
+bool löschen_mit_zwang(int eltern_fd, const std::string& name) {
+    ::fchmodat(eltern_fd, name.c_str(), S_IRWXU, 0);
+    const Deskriptor ordner = unterordner_öffnen(eltern_fd, name, true);
+    if (!ordner) {
+        return false;
+    }
+    const auto einträge = roh_lesen(ordner.fd());
+    if (!einträge) {
+        return false;
+    }
+    bool alles_weg = true;
+    for (const auto& e : *einträge) {
+        const bool weg = e.art == Art::ordner ? löschen_mit_zwang(ordner.fd(), e.name)
+                                              : ::unlinkat(ordner.fd(), e.name.c_str(), 0) == 0;
+        alles_weg = weg && alles_weg;
+    }
+    return alles_weg && ::unlinkat(eltern_fd, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+// A new, empty file beside the target for an atomic write, under a hidden name that no list
+// shows, for the owner only; nullopt when the folder takes no new file.
+std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd) {
     static unsigned zähler = 0;
     for (int versuch = 0; versuch < 100; ++versuch) {
-        fs::path pfad = ordner / (".velmora_" + std::to_string(::getpid()) + "_" +
-                                  std::to_string(zähler++) + ".tmp");
-        const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return std::pair{std::move(pfad), fd};
+        std::string name = std::string(zwischen_anfang) + std::to_string(::getpid()) + "_" +
+                           std::to_string(zähler++) + std::string(zwischen_ende);
+        Deskriptor fd(::openat(ordner_fd, name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (fd) {
+            return std::pair{std::move(name), std::move(fd)};
         }
         if (errno != EEXIST) {
             return std::nullopt;
@@ -144,236 +113,245 @@ bool alles_schreiben(int fd, std::string_view inhalt) {
     return true;
 }
 
+// The process that wrote a temporary file, from its name; 0 when the name says none.
+pid_t schreiber_von(std::string_view name) {
+    name.remove_prefix(zwischen_anfang.size());
+    pid_t pid = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+void zwischendateien_aufräumen_in(int ordner_fd) {
+    const auto einträge = roh_lesen(ordner_fd);
+    if (!einträge) {
+        return;
+    }
+    for (const auto& e : *einträge) {
+        if (e.art == Art::ordner) {
+            const Deskriptor unter = unterordner_öffnen(ordner_fd, e.name, true);
+            if (unter) {
+                zwischendateien_aufräumen_in(unter.fd());
+            }
+            continue;
+        }
+        const pid_t schreiber = schreiber_von(e.name);
+        const bool verwaist = schreiber != ::getpid() &&
+                              (schreiber <= 0 || (::kill(schreiber, 0) != 0 && errno == ESRCH));
+        if (e.art == Art::datei && ist_zwischendatei(e.name) && verwaist) {
+            ::unlinkat(ordner_fd, e.name.c_str(), 0);
+        }
+    }
+}
+
 } // namespace
 
 fs::path auflösen(std::string_view pfad) {
-    auto teile = zerlegen(pfad);
-    fs::path aktuell;
-    std::size_t i = 0;
-    if (!teile.empty() && teile[0].empty() && teile.size() > 1) {
-        aktuell = "/";
-        i = 1;
-    } else {
-        aktuell = ".";
-    }
-    bool gefunden = true;
-    for (; i < teile.size(); ++i) {
-        const auto& teil = teile[i];
-        if (teil.empty() || teil == ".") {
-            continue;
-        }
-        if (teil == "..") {
-            aktuell = aktuell.parent_path();
-            continue;
-        }
-        fs::path genau = aktuell / zu_dateisystem(teil);
-        if (!gefunden || vorhanden(genau)) {
-            aktuell = genau;
-            continue;
-        }
-        if (auto treffer = suchen_ohne_fall(aktuell, teil)) {
-            aktuell = *treffer;
-        } else {
-            aktuell = genau;
-            gefunden = false;
-        }
-    }
-    return aktuell;
+    const auto ort = finden(pfad);
+    return ort ? ort->pfad() : fs::path();
 }
 
 bool datei_existiert(std::string_view pfad) {
-    std::error_code fehler;
-    return fs::is_regular_file(auflösen(pfad), fehler);
+    const auto ort = finden(pfad);
+    return ort && ort->art == Art::datei;
 }
 
 bool ordner_existiert(std::string_view pfad) {
-    std::error_code fehler;
-    return fs::is_directory(auflösen(pfad), fehler);
+    const auto ort = finden(pfad);
+    return ort && (ort->art == Art::ordner ||
+                   (!ort->verankert && ort->art == Art::verknüpfung && als_ordner_öffnen(*ort)));
 }
 
 bool ordner_erstellen(std::string_view pfad) {
-    auto ziel = auflösen(pfad);
-    if (vorhanden(ziel)) {
-        return false;
-    }
-    std::error_code fehler;
-    return fs::create_directory(ziel, fehler) && !fehler;
+    const auto ort = finden(pfad);
+    return ort && !ort->existiert() && ort->name != "." &&
+           ::mkdirat(ort->ordner.fd(), ort->name.c_str(), S_IRWXU) == 0;
 }
 
 bool ordner_löschen(std::string_view pfad, bool erzwingen) {
-    auto ziel = auflösen(pfad);
-    std::error_code fehler;
-    if (!fs::is_directory(fs::symlink_status(ziel, fehler))) {
+    const auto ort = finden(pfad);
+    if (!ort) {
         return false;
     }
-    if (!erzwingen) {
-        return löschen_ohne_zwang(ziel);
+    if (ort->art == Art::verknüpfung) {
+        // Only the link goes, as an empty folder would; what it leads to stays untouched.
+        return ::unlinkat(ort->ordner.fd(), ort->name.c_str(), 0) == 0;
     }
-    schreibrecht_zurückgeben(ziel);
-    auto entfernt = fs::remove_all(ziel, fehler);
-    return !fehler && entfernt != static_cast<std::uintmax_t>(-1);
+    if (ort->art != Art::ordner) {
+        return false;
+    }
+    return erzwingen ? löschen_mit_zwang(ort->ordner.fd(), ort->name)
+                     : löschen_ohne_zwang(ort->ordner.fd(), ort->name);
 }
 
 bool ordner_löschen_zuletzt(std::string_view pfad, std::string_view zuletzt) {
-    auto ziel = auflösen(pfad);
-    std::error_code fehler;
-    if (!fs::is_directory(fs::symlink_status(ziel, fehler))) {
+    const auto ort = finden(pfad);
+    if (!ort || ort->art != Art::ordner) {
         return false;
     }
-    return inhalt_löschen(ziel, ziel / zu_dateisystem(zuletzt)) && löschen_ohne_zwang(ziel);
+    const Deskriptor ordner = unterordner_öffnen(ort->ordner.fd(), ort->name, true);
+    return ordner && inhalt_löschen(ordner.fd(), zu_dateisystem(zuletzt)) &&
+           löschen_ohne_zwang(ort->ordner.fd(), ort->name);
 }
 
 bool datei_löschen(std::string_view pfad, bool erzwingen) {
-    auto ziel = auflösen(pfad);
-    std::error_code fehler;
-    if (!fs::is_regular_file(fs::symlink_status(ziel, fehler))) {
+    const auto ort = finden(pfad);
+    if (!ort || ort->art != Art::datei || (!erzwingen && schreibgeschützt(ort->modus))) {
         return false;
     }
-    if (!erzwingen && schreibgeschützt(ziel)) {
-        return false;
-    }
-    return fs::remove(ziel, fehler) && !fehler;
+    return ::unlinkat(ort->ordner.fd(), ort->name.c_str(), 0) == 0;
 }
 
 bool datei_umbenennen(std::string_view alt, std::string_view neu) {
-    auto quelle = auflösen(alt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(fs::symlink_status(quelle, fehler))) {
+    const auto quelle = finden(alt);
+    if (!quelle || quelle->art != Art::datei) {
         return false;
     }
-    auto neu_teile = zerlegen(neu);
-    const std::string& neuer_name = neu_teile.back();
-    if (neuer_name.empty() || neuer_name == "." || neuer_name == ".." ||
-        neuer_name.find('\0') != std::string::npos) {
+    const auto ziel = finden(neu);
+    if (!ziel || ziel->name == "." || ziel->name == ".." ||
+        ziel->name.find('\0') != std::string::npos) {
         return false;
     }
-    auto ordner = auflösen(neu.substr(0, neu.size() - neuer_name.size()));
-    // A name converted by the name codec can hold separators and ".."; the file must not leave
-    // its folder through it.
-    if (ordner != quelle.parent_path()) {
+    // The new name must be one name in the same folder: it must not lead the file elsewhere.
+    struct stat q {};
+    struct stat z {};
+    if (::fstat(quelle->ordner.fd(), &q) != 0 || ::fstat(ziel->ordner.fd(), &z) != 0 ||
+        q.st_dev != z.st_dev || q.st_ino != z.st_ino) {
         return false;
     }
-    fs::path ziel = ordner / zu_dateisystem(neuer_name);
     // Windows finds an existing name in any letter case and refuses it; only a change of the
-    // letter case of the file itself passes.
-    if (auto vorhandenes = suchen_ohne_fall(ordner, neuer_name)) {
-        if (!fs::equivalent(*vorhandenes, quelle, fehler)) {
+    // letter case of the file itself passes. The lookup found the stored match, if any.
+    if (ziel->existiert()) {
+        struct stat vorhandenes {};
+        struct stat datei {};
+        if (::fstatat(ziel->ordner.fd(), ziel->name.c_str(), &vorhandenes, AT_SYMLINK_NOFOLLOW) !=
+                0 ||
+            ::fstatat(quelle->ordner.fd(), quelle->name.c_str(), &datei, AT_SYMLINK_NOFOLLOW) !=
+                0 ||
+            vorhandenes.st_ino != datei.st_ino) {
             return false;
         }
     }
-    // renameat2 with RENAME_NOREPLACE: plain rename() would silently replace a file that
-    // appeared meanwhile.
-    if (::renameat2(AT_FDCWD, quelle.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
+    const std::string neuer_name = zu_dateisystem(neu.substr(neu.rfind(trenner) + 1));
+    if (neuer_name == quelle->name) {
         return true;
     }
-    if (errno == EEXIST && fs::equivalent(ziel, quelle, fehler)) {
-        // Letter case only, on a file system that ignores case itself.
-        return ::rename(quelle.c_str(), ziel.c_str()) == 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
+    if (!umbenennen_ohne_ersetzen(quelle->ordner.fd(), quelle->name, neuer_name)) {
         return false;
     }
-    // File systems without RENAME_NOREPLACE: link() refuses an existing target as well.
-    if (::link(quelle.c_str(), ziel.c_str()) != 0) {
-        return false;
-    }
-    return ::unlink(quelle.c_str()) == 0;
+    ::fsync(quelle->ordner.fd());
+    return true;
 }
 
 std::optional<std::string> gespeicherter_name(std::string_view pfad) {
-    auto ziel = auflösen(pfad);
-    std::error_code fehler;
-    if (!fs::is_regular_file(fs::symlink_status(ziel, fehler))) {
+    const auto ort = finden(pfad);
+    if (!ort || ort->art != Art::datei) {
         return std::nullopt;
     }
-    return aus_dateisystem(ziel.filename().native());
+    return aus_dateisystem(ort->name);
 }
 
 std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
-    auto ordner = auflösen(pfad);
-    std::error_code fehler;
-    fs::directory_iterator it(ordner, fehler);
-    if (fehler) {
+    const auto ordner = Ordner::öffnen(pfad);
+    if (!ordner) {
         return std::nullopt;
     }
-    std::vector<Eintrag> einträge;
-    for (; it != fs::directory_iterator(); it.increment(fehler)) {
-        if (fehler) {
-            return std::nullopt;
-        }
-        auto name = aus_dateisystem(it->path().filename().native());
-        if (!name) {
-            continue;
-        }
-        Eintrag eintrag;
-        eintrag.name = std::move(*name);
-        eintrag.ist_ordner = it->is_directory(fehler);
-        eintrag.verknüpfung = it->is_symlink(fehler);
-        eintrag.versteckt = !eintrag.name.empty() && eintrag.name.front() == '.';
-        einträge.push_back(std::move(eintrag));
+    auto inhalt = ordner->lesen();
+    if (!inhalt) {
+        return std::nullopt;
     }
-    std::sort(einträge.begin(), einträge.end(), [](const Eintrag& a, const Eintrag& b) {
-        auto ga = gross(a.name);
-        auto gb = gross(b.name);
-        return ga != gb ? ga < gb : a.name < b.name;
-    });
-    return einträge;
+    return std::move(inhalt->einträge);
 }
 
 std::optional<std::string> datei_lesen(std::string_view pfad) {
-    auto ziel = auflösen(pfad);
-    std::error_code fehler;
-    if (!fs::is_regular_file(ziel, fehler)) {
+    const auto ort = finden(pfad);
+    if (!ort || ort->art != Art::datei) {
         return std::nullopt;
     }
-    std::ifstream datei(ziel, std::ios::binary);
-    if (!datei) {
+    // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang.
+    const Deskriptor datei(::openat(ort->ordner.fd(), ort->name.c_str(),
+                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st {};
+    if (!datei || ::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (datei.bad()) {
-        return std::nullopt;
+    std::string inhalt;
+    inhalt.reserve(static_cast<std::size_t>(st.st_size));
+    char puffer[65536];
+    for (;;) {
+        const ssize_t gelesen = ::read(datei.fd(), puffer, sizeof puffer);
+        if (gelesen < 0 && errno == EINTR) {
+            continue;
+        }
+        if (gelesen < 0) {
+            return std::nullopt;
+        }
+        if (gelesen == 0) {
+            return inhalt;
+        }
+        inhalt.append(puffer, static_cast<std::size_t>(gelesen));
     }
-    return std::move(inhalt).str();
 }
 
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
-    auto ziel = auflösen(pfad);
-    std::error_code fehler;
-    if (fs::is_directory(ziel, fehler) || (vorhanden(ziel) && schreibgeschützt(ziel))) {
+    const auto ort = finden(pfad);
+    if (!ort || ort->name == "." || (ort->art != Art::keine && ort->art != Art::datei) ||
+        (ort->art == Art::datei && schreibgeschützt(ort->modus))) {
         return false;
     }
-    auto zwischen = zwischendatei_anlegen(ziel.parent_path());
+    auto zwischen = zwischendatei_anlegen(ort->ordner.fd());
     if (!zwischen) {
         return false;
     }
-    auto& [zwischenpfad, fd] = *zwischen;
+    auto& [zwischenname, fd] = *zwischen;
     // An existing file keeps its permissions, as it would if it were written in place.
-    struct stat bisher {};
-    bool gelungen = ::stat(ziel.c_str(), &bisher) != 0 || ::fchmod(fd, bisher.st_mode & 07777) == 0;
+    bool gelungen = ort->art != Art::datei || ::fchmod(fd.fd(), ort->modus & 07777) == 0;
     // A full disk must show here, before the old content is replaced: every byte written, and
     // on the disk, or the target stays as it was.
-    gelungen = gelungen && alles_schreiben(fd, inhalt) && ::fsync(fd) == 0;
-    gelungen = ::close(fd) == 0 && gelungen;
-    gelungen = gelungen && ::rename(zwischenpfad.c_str(), ziel.c_str()) == 0;
+    gelungen = gelungen && alles_schreiben(fd.fd(), inhalt) && ::fsync(fd.fd()) == 0;
+    gelungen = ::close(fd.fd()) == 0 && gelungen;
+    fd = Deskriptor();
+    gelungen = gelungen && ::renameat(ort->ordner.fd(), zwischenname.c_str(), ort->ordner.fd(),
+                                      ort->name.c_str()) == 0;
     if (!gelungen) {
-        ::unlink(zwischenpfad.c_str());
+        ::unlinkat(ort->ordner.fd(), zwischenname.c_str(), 0);
+        return false;
     }
-    return gelungen;
+    // The new name in the folder must reach the disk as well, or a power cut could bring back
+    // the old content after the user was told the dream is saved.
+    ::fsync(ort->ordner.fd());
+    return true;
 }
 
 bool schreibschutz_setzen(std::string_view pfad, bool an) {
-    std::error_code fehler;
-    fs::permissions(auflösen(pfad),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    an ? fs::perm_options::remove : fs::perm_options::add, fehler);
-    return !fehler;
+    const auto ort = finden(pfad);
+    if (!ort || (ort->art != Art::datei && ort->art != Art::ordner)) {
+        return false;
+    }
+    constexpr mode_t schreiben = S_IWUSR | S_IWGRP | S_IWOTH;
+    const mode_t neu = an ? (ort->modus & ~schreiben) : (ort->modus | S_IWUSR);
+    return ::fchmodat(ort->ordner.fd(), ort->name.c_str(), neu & 07777, 0) == 0;
+}
+
+bool ist_zwischendatei(std::string_view name) {
+    return name.size() > zwischen_anfang.size() + zwischen_ende.size() &&
+           name.starts_with(zwischen_anfang) && name.ends_with(zwischen_ende);
+}
+
+void zwischendateien_aufräumen(std::string_view ordner) {
+    if (const auto ort = finden(ordner); ort && ort->art == Art::ordner) {
+        if (const auto fd = als_ordner_öffnen(*ort)) {
+            zwischendateien_aufräumen_in(fd->fd());
+        }
+    }
 }
 
 std::string programmordner() {
-    auto ordner = QCoreApplication::applicationDirPath().toStdString();
-    return aus_dateisystem(ordner).value_or(ordner);
+    return anker_setzen(QCoreApplication::applicationDirPath().toStdString());
 }
 
 } // namespace velmora::dateisystem

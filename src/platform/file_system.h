@@ -7,33 +7,52 @@
 #include <vector>
 
 // The file-system layer: the operations the program needs, with the results of the Windows
-// file system it was designed for. Paths and names are Windows-1252 text (platform/text.h);
-// names are looked up without regard to letter case, and a name found that way is used under
-// the spelling stored on disk. This is the only place that knows the real file system.
+// file system it was designed for. Paths and names are Windows-1252 text (platform/text.h) joined
+// by `trenner`; names are looked up without regard to letter case, and a name found that way is
+// used under the spelling stored on disk. This is the only place that knows the real file system.
+//
+// A program path starts at an anchor: the program folder (or a test's stand-in for it). The
+// anchor is the file system's own path, kept as it is, so its names need no Windows-1252 form.
+// Below an anchor no link is ever followed: a path through a link leads nowhere, and a link at
+// the end of a path is neither read nor written, only removed. A name is always one component:
+// only `trenner` separates, so a stored name holding a backslash stays one name.
 namespace velmora::dateisystem {
 
 // Separator of the paths that the program builds by concatenation.
 inline constexpr char trenner = '/';
 
 struct Eintrag {
-    std::string name; // as stored, in Windows-1252
-    bool ist_ordner = false;
+    std::string name;         // as stored, in Windows-1252
+    bool ist_ordner = false;  // a folder, or a link that leads to one
     bool versteckt = false;   // a name starting with "." counts as hidden here
-    bool verknüpfung = false; // a symbolic link (to a folder, ist_ordner is true as well)
+    bool verknüpfung = false; // a symbolic link
+    bool regulär = false;     // a plain file, not a link
 };
 
+// Makes `ordner` an anchor and gives the Windows-1252 text that program paths below it start
+// with. Where a name of the anchor has no Windows-1252 form, the text shows "?" in its place; the
+// layer still finds the real folder by that text.
+std::string anker_setzen(const std::filesystem::path& ordner);
+
+// The folder that holds the running program, as an anchor, without a closing separator.
+std::string programmordner();
+
 // The real path of a program path: each component under its stored spelling where one matches
-// without regard to case; components that do not exist stay as given.
+// without regard to case; components that do not exist stay as given. Empty when the path leads
+// through a link below its anchor or through a missing folder.
 std::filesystem::path auflösen(std::string_view pfad);
 
 bool datei_existiert(std::string_view pfad);
 bool ordner_existiert(std::string_view pfad);
 
-// Makes one folder. Fails when it exists (in any letter case) or its parent is missing.
+// Makes one folder, for the owner only. Fails when it exists (in any letter case) or its parent
+// is missing.
 bool ordner_erstellen(std::string_view pfad);
 
-// Removes a folder with all it holds. Without force a read-only file (no write permission)
-// is kept and the call fails, after removing what it could; with force everything goes.
+// Removes a folder with all it holds, never entering a link (a link inside goes, what it leads
+// to stays). Without force a read-only file (no write permission) is kept and the call fails,
+// after removing what it could; with force everything goes. A path that names a link removes
+// just the link.
 bool ordner_löschen(std::string_view pfad, bool erzwingen);
 
 // Without force, like ordner_löschen, but the entry `zuletzt` (a stored name in the folder
@@ -53,22 +72,29 @@ bool datei_umbenennen(std::string_view alt, std::string_view neu);
 std::optional<std::string> gespeicherter_name(std::string_view pfad);
 
 // The entries of a folder in a stable order (letter case ignored, as the Windows listing gives
-// them); nullopt when the folder cannot be listed. "." and ".." are not delivered. A stored name
-// that has no Windows-1252 form cannot be one of ours and is left out.
+// them); nullopt when the folder cannot be listed. "." and ".." are not delivered, nor the
+// temporary files of our writes. A stored name that has no Windows-1252 form, or that holds a
+// backslash, cannot be one of ours and is left out.
 std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad);
 
-// The whole content of a file; nullopt when it is missing or unreadable.
+// The whole content of a plain file; nullopt when it is missing, unreadable or no plain file.
 std::optional<std::string> datei_lesen(std::string_view pfad);
 
 // Writes a file whole and atomically: a temporary file in the same folder is renamed over the
-// target, so a crash leaves the old or the new content. Fails when the folder is missing or the
-// target is read-only, or when the disk takes not all of it; the target then keeps its old content.
+// target and the folder synced, so a crash or a power cut leaves the old or the new content. A
+// new file is for the owner only; an existing one keeps its permissions. Fails when the folder is
+// missing or the target is read-only, a link or a folder, or when the disk takes not all of it;
+// the target then keeps its old content.
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt);
 
 // A read-only marker for tests and for the force flags: takes the write permission away.
 bool schreibschutz_setzen(std::string_view pfad, bool an);
 
-// The folder that holds the running program, in Windows-1252, without a closing separator.
-std::string programmordner();
+// Whether a stored name is one of the temporary files of our writes.
+bool ist_zwischendatei(std::string_view name);
+
+// Removes the temporary files that writes of a program no longer running left below `ordner`
+// (a kill or a power cut between writing and renaming). Links are not entered.
+void zwischendateien_aufräumen(std::string_view ordner);
 
 } // namespace velmora::dateisystem

@@ -123,6 +123,22 @@ std::optional<std::string> aus_dateisystem(std::string_view name) {
     return ergebnis;
 }
 
+std::string aus_dateisystem_ersetzt(std::string_view name) {
+    std::string ergebnis;
+    ergebnis.reserve(name.size());
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const std::size_t vorher = pos;
+        auto zeichen = utf8_lesen(name, pos);
+        auto code = zeichen ? code_von(*zeichen) : std::nullopt;
+        if (!zeichen) {
+            pos = vorher + 1;
+        }
+        ergebnis += code ? static_cast<char>(*code) : '?';
+    }
+    return ergebnis;
+}
+
 char klein(char c) {
     const auto u = static_cast<unsigned char>(c);
     if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {

@@ -21,6 +21,8 @@ std::optional<std::string> aus_qstring(const QString& text);
 // character outside Windows-1252 has no cp1252 form and gives nullopt.
 std::string zu_dateisystem(std::string_view cp1252);
 std::optional<std::string> aus_dateisystem(std::string_view name);
+// For showing a name that may have no Windows-1252 form: each character without one becomes "?".
+std::string aus_dateisystem_ersetzt(std::string_view name);
 
 // Letter case of Windows-1252, umlauts and the other accented letters included.
 char klein(char c);

@@ -16,7 +16,8 @@ TempProgrammordner::TempProgrammordner()
     if (!dir_.isValid()) {
         throw std::runtime_error("no temporary folder");
     }
-    pfad_ = *aus_dateisystem(dir_.path().toStdString());
+    // The folder stands in for the program folder: it anchors the paths below it.
+    pfad_ = dateisystem::anker_setzen(dir_.path().toStdString());
 }
 
 void TempProgrammordner::datei(const std::string& relativ, const std::string& inhalt) const {

@@ -1,0 +1,198 @@
+#include "platform/folder.h"
+
+#include "platform/path_resolution.h"
+#include "platform/text.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace velmora::dateisystem {
+namespace {
+
+// Whether a native name could be one of ours; its Windows-1252 form when it is.
+std::optional<std::string> eigener_name(const std::string& nativ) {
+    auto name = aus_dateisystem(nativ);
+    if (!name || name->find('\\') != std::string::npos) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool führt_zu_ordner(int ordner_fd, const std::string& name) {
+    struct stat ziel {};
+    return ::fstatat(ordner_fd, name.c_str(), &ziel, 0) == 0 && S_ISDIR(ziel.st_mode);
+}
+
+// Every file below a folder, links not entered: what a folder of a foreign name holds.
+int dateien_zählen(int ordner_fd) {
+    const auto einträge = roh_lesen(ordner_fd);
+    if (!einträge) {
+        return 0;
+    }
+    int anzahl = 0;
+    for (const auto& e : *einträge) {
+        if (e.art == Art::ordner) {
+            const Deskriptor unter = unterordner_öffnen(ordner_fd, e.name, true);
+            anzahl += unter ? dateien_zählen(unter.fd()) : 0;
+        } else if (!ist_zwischendatei(e.name)) {
+            ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
+} // namespace
+
+std::optional<Ordner> Ordner::öffnen(std::string_view pfad) {
+    const auto ort = finden(pfad);
+    if (!ort) {
+        return std::nullopt;
+    }
+    auto fd = als_ordner_öffnen(*ort);
+    if (!fd) {
+        return std::nullopt;
+    }
+    return Ordner(std::move(*fd), ort->verankert);
+}
+
+std::optional<Ordner::Inhalt> Ordner::lesen() const {
+    const auto roh = roh_lesen(fd_.fd());
+    if (!roh) {
+        return std::nullopt;
+    }
+    Inhalt inhalt;
+    // Each entry's sort key is made once: the listing of a large folder sorts many thousand names.
+    std::vector<std::pair<std::string, Eintrag>> sortiert;
+    sortiert.reserve(roh->size());
+    for (const auto& e : *roh) {
+        if (ist_zwischendatei(e.name)) {
+            continue;
+        }
+        Eintrag eintrag;
+        eintrag.verknüpfung = e.art == Art::verknüpfung;
+        eintrag.ist_ordner =
+            e.art == Art::ordner || (eintrag.verknüpfung && führt_zu_ordner(fd_.fd(), e.name));
+        eintrag.regulär = e.art == Art::datei;
+        auto name = eigener_name(e.name);
+        if (!name) {
+            if (e.art == Art::ordner) {
+                const Deskriptor unter = unterordner_öffnen(fd_.fd(), e.name, true);
+                inhalt.fremde_dateien += unter ? dateien_zählen(unter.fd()) : 0;
+            } else if (!eintrag.ist_ordner) {
+                ++inhalt.fremde_dateien;
+            }
+            continue;
+        }
+        eintrag.name = std::move(*name);
+        eintrag.versteckt = eintrag.name.front() == '.';
+        sortiert.emplace_back(gross(eintrag.name), std::move(eintrag));
+    }
+    std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    inhalt.einträge.reserve(sortiert.size());
+    for (auto& [schlüssel, eintrag] : sortiert) {
+        inhalt.einträge.push_back(std::move(eintrag));
+    }
+    return inhalt;
+}
+
+std::optional<Ordner> Ordner::unterordner(const Eintrag& eintrag) const {
+    if (eintrag.verknüpfung || !eintrag.ist_ordner) {
+        return std::nullopt;
+    }
+    Deskriptor unter = unterordner_öffnen(fd_.fd(), zu_dateisystem(eintrag.name), true);
+    if (!unter) {
+        return std::nullopt;
+    }
+    return Ordner(std::move(unter), verankert_);
+}
+
+std::optional<Umbenennordner> Umbenennordner::öffnen(std::string_view pfad) {
+    const auto ort = finden(pfad);
+    if (!ort) {
+        return std::nullopt;
+    }
+    auto fd = als_ordner_öffnen(*ort);
+    if (!fd) {
+        return std::nullopt;
+    }
+    const auto roh = roh_lesen(fd->fd());
+    if (!roh) {
+        return std::nullopt;
+    }
+    Umbenennordner ordner(std::move(*fd));
+    for (const auto& e : *roh) {
+        // A name without a Windows-1252 form can neither be renamed by us nor equal one of our
+        // names in any letter case.
+        if (auto name = aus_dateisystem(e.name)) {
+            ordner.eintragen(*name, e.art == Art::datei);
+        }
+    }
+    return ordner;
+}
+
+Umbenennordner::~Umbenennordner() {
+    if (fd_ && geändert_) {
+        ::fsync(fd_.fd());
+    }
+}
+
+void Umbenennordner::eintragen(const std::string& name, bool ist_datei) {
+    namen_[name] = ist_datei;
+    ++ohne_fall_[klein(name)];
+}
+
+void Umbenennordner::austragen(const std::string& name) {
+    namen_.erase(name);
+    if (auto it = ohne_fall_.find(klein(name)); it != ohne_fall_.end() && --it->second <= 0) {
+        ohne_fall_.erase(it);
+    }
+}
+
+std::optional<std::string> Umbenennordner::datei(std::string_view name) const {
+    if (auto it = namen_.find(std::string(name)); it != namen_.end()) {
+        return it->second ? std::optional<std::string>(it->first) : std::nullopt;
+    }
+    // Rare: a name given in another letter case than stored. The smallest stored match, as the
+    // path lookup takes it.
+    std::optional<std::string> treffer;
+    for (const auto& [gespeichert, ist_datei] : namen_) {
+        if (gleich_ohne_fall(gespeichert, name) && (!treffer || gespeichert < *treffer)) {
+            treffer = gespeichert;
+        }
+    }
+    if (treffer && !namen_.at(*treffer)) {
+        return std::nullopt;
+    }
+    return treffer;
+}
+
+bool Umbenennordner::umbenennen(std::string_view alt, std::string_view neu) {
+    if (neu.empty() || neu == "." || neu == ".." ||
+        neu.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        return false;
+    }
+    const std::string alter_name(alt);
+    const auto alte_datei = namen_.find(alter_name);
+    if (alte_datei == namen_.end() || !alte_datei->second) {
+        return false;
+    }
+    const std::string klein_neu = klein(neu);
+    const auto belegt = ohne_fall_.find(klein_neu);
+    const int andere =
+        belegt == ohne_fall_.end() ? 0 : belegt->second - (klein_neu == klein(alt) ? 1 : 0);
+    if (andere > 0) {
+        return false;
+    }
+    if (!umbenennen_ohne_ersetzen(fd_.fd(), zu_dateisystem(alt), zu_dateisystem(neu))) {
+        return false;
+    }
+    austragen(alter_name);
+    eintragen(std::string(neu), true);
+    geändert_ = true;
+    return true;
+}
+
+} // namespace velmora::dateisystem

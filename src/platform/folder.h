@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Folders opened once for long work: a walk reads each folder once and reaches its sub-folders
+// through the open folder, and a pass renames many files of a folder without resolving a path or
+// reading the folder again for each of them.
+namespace velmora::dateisystem {
+
+class Ordner {
+  public:
+    // nullopt when the path names no folder (a link below an anchor names none).
+    static std::optional<Ordner> öffnen(std::string_view pfad);
+
+    struct Inhalt {
+        std::vector<Eintrag> einträge; // sorted as ordner_auflisten sorts
+        // Files under names that we could never have written (no Windows-1252 form, or a
+        // backslash), counted also inside folders of such names; they are not in `einträge`.
+        int fremde_dateien = 0;
+    };
+    std::optional<Inhalt> lesen() const;
+
+    // The sub-folder of a listed entry; nullopt for a link or what is no folder.
+    std::optional<Ordner> unterordner(const Eintrag& eintrag) const;
+
+  private:
+    Ordner(Deskriptor fd, bool verankert) : fd_(std::move(fd)), verankert_(verankert) {}
+
+    Deskriptor fd_;
+    bool verankert_ = true;
+};
+
+class Umbenennordner {
+  public:
+    // nullopt when the path names no folder that can be read.
+    static std::optional<Umbenennordner> öffnen(std::string_view pfad);
+
+    Umbenennordner(Umbenennordner&&) = default;
+    Umbenennordner& operator=(Umbenennordner&&) = default;
+    // Syncs the folder when a name in it changed, so that a power cut cannot bring old names back.
+    ~Umbenennordner();
+
+    // The stored name of the plain file `name` (letter case ignored); nullopt when there is none.
+    std::optional<std::string> datei(std::string_view name) const;
+
+    // Renames the plain file `alt` (a stored name) to `neu` in this folder. Never replaces: false
+    // when another entry holds `neu` in any letter case, when `neu` is no single name (a
+    // separator of either kind, "." or "..", NUL) or the rename fails.
+    bool umbenennen(std::string_view alt, std::string_view neu);
+
+  private:
+    explicit Umbenennordner(Deskriptor fd) : fd_(std::move(fd)) {}
+    void eintragen(const std::string& name, bool ist_datei);
+    void austragen(const std::string& name);
+
+    Deskriptor fd_;
+    std::unordered_map<std::string, bool> namen_;    // stored name -> plain file
+    std::unordered_map<std::string, int> ohne_fall_; // lower-cased name -> how many hold it
+    bool geändert_ = false;
+};
+
+} // namespace velmora::dateisystem

@@ -1,0 +1,300 @@
+#include "platform/path_resolution.h"
+
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <mutex>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace velmora::dateisystem {
+namespace {
+
+struct Anker {
+    std::string text; // Windows-1252
+    fs::path nativ;
+};
+
+std::vector<Anker>& anker() {
+    static std::vector<Anker> alle;
+    return alle;
+}
+
+std::mutex& anker_sperre() {
+    static std::mutex sperre;
+    return sperre;
+}
+
+// A program path taken apart: where it starts on disk and the names below.
+struct Zerlegt {
+    fs::path basis;
+    bool verankert = false;
+    std::vector<std::string> teile; // Windows-1252, one name each
+};
+
+// The anchor whose text begins the path (letter case ignored, as the lister lower-cases its start
+// folder); the longest such anchor, so that one anchor may lie inside another.
+const Anker* anker_von(std::string_view pfad) {
+    std::lock_guard lock(anker_sperre());
+    const Anker* bester = nullptr;
+    for (const auto& a : anker()) {
+        const auto länge = a.text.size();
+        if (pfad.size() < länge || !gleich_ohne_fall(pfad.substr(0, länge), a.text)) {
+            continue;
+        }
+        if (pfad.size() > länge && pfad[länge] != trenner) {
+            continue;
+        }
+        if (!bester || länge > bester->text.size()) {
+            bester = &a;
+        }
+    }
+    return bester;
+}
+
+std::optional<Zerlegt> zerlegen(std::string_view pfad) {
+    if (pfad.empty()) {
+        return std::nullopt;
+    }
+    Zerlegt z;
+    std::string_view rest = pfad;
+    if (const Anker* a = anker_von(pfad)) {
+        z.basis = a->nativ;
+        z.verankert = true;
+        rest.remove_prefix(a->text.size());
+    } else {
+        z.basis = pfad.front() == trenner ? fs::path("/") : fs::path(".");
+    }
+    std::size_t anfang = 0;
+    while (anfang <= rest.size()) {
+        auto ende = rest.find(trenner, anfang);
+        if (ende == std::string_view::npos) {
+            ende = rest.size();
+        }
+        const std::string_view teil = rest.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (teil.empty() || teil == ".") {
+            continue;
+        }
+        if (teil == "..") {
+            // Climbing above the anchor leaves it: what lies there is an ordinary path.
+            if (z.teile.empty()) {
+                z.basis = z.basis.parent_path();
+                z.verankert = false;
+            } else {
+                z.teile.pop_back();
+            }
+            continue;
+        }
+        z.teile.emplace_back(teil);
+    }
+    return z;
+}
+
+Deskriptor öffnen(const fs::path& ordner) {
+    return Deskriptor(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+} // namespace
+
+std::string anker_setzen(const fs::path& gegeben) {
+    // The real path, so that the anchor itself is a folder and no link of its own.
+    std::error_code fehler;
+    fs::path ordner = fs::weakly_canonical(gegeben, fehler);
+    if (fehler) {
+        ordner = gegeben;
+    }
+    std::string text = aus_dateisystem_ersetzt(ordner.native());
+    while (text.size() > 1 && text.back() == trenner) {
+        text.pop_back();
+    }
+    std::lock_guard lock(anker_sperre());
+    for (const auto& a : anker()) {
+        if (a.text == text && a.nativ == ordner) {
+            return text;
+        }
+    }
+    anker().push_back({text, ordner});
+    return text;
+}
+
+bool schreibgeschützt(mode_t modus) {
+    return (modus & S_IWUSR) == 0;
+}
+
+Art art_von(int ordner_fd, const std::string& name, mode_t* modus) {
+    struct stat st {};
+    if (::fstatat(ordner_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return Art::keine;
+    }
+    if (modus) {
+        *modus = st.st_mode;
+    }
+    if (S_ISREG(st.st_mode)) {
+        return Art::datei;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return Art::ordner;
+    }
+    return S_ISLNK(st.st_mode) ? Art::verknüpfung : Art::sonstiges;
+}
+
+std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view name) {
+    std::string genau = zu_dateisystem(name);
+    if (art_von(ordner_fd, genau) != Art::keine) {
+        return genau;
+    }
+    auto einträge = roh_lesen(ordner_fd);
+    if (!einträge) {
+        return std::nullopt;
+    }
+    std::optional<std::string> treffer;
+    for (const auto& e : *einträge) {
+        auto als_text = aus_dateisystem(e.name);
+        if (als_text && gleich_ohne_fall(*als_text, name) && (!treffer || e.name < *treffer)) {
+            treffer = e.name;
+        }
+    }
+    return treffer;
+}
+
+Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool verankert) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (verankert ? O_NOFOLLOW : 0);
+    return Deskriptor(::openat(ordner_fd, name.c_str(), flags));
+}
+
+std::optional<Ort> finden(std::string_view pfad) {
+    auto z = zerlegen(pfad);
+    if (!z) {
+        return std::nullopt;
+    }
+    Ort ort;
+    ort.verankert = z->verankert;
+    if (z->teile.empty()) {
+        // The start itself: its parent holds it. "/" is its own parent.
+        const fs::path basis = z->basis.lexically_normal();
+        if (!basis.has_relative_path()) {
+            ort.ordner = öffnen(basis);
+            ort.ordnerpfad = basis;
+            ort.name.assign(1, '.');
+        } else {
+            const fs::path ohne = basis.has_filename() ? basis : basis.parent_path();
+            ort.ordner = öffnen(ohne.parent_path().empty() ? fs::path(".") : ohne.parent_path());
+            ort.ordnerpfad = ohne.parent_path();
+            ort.name = ohne.filename().native();
+        }
+        if (!ort.ordner) {
+            return std::nullopt;
+        }
+        ort.art = art_von(ort.ordner.fd(), ort.name, &ort.modus);
+        return ort;
+    }
+    ort.ordner = öffnen(z->basis);
+    ort.ordnerpfad = z->basis;
+    if (!ort.ordner) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i + 1 < z->teile.size(); ++i) {
+        auto name = gespeicherter_name_in(ort.ordner.fd(), z->teile[i]);
+        if (!name) {
+            return std::nullopt;
+        }
+        Deskriptor weiter = unterordner_öffnen(ort.ordner.fd(), *name, ort.verankert);
+        if (!weiter) {
+            return std::nullopt;
+        }
+        ort.ordner = std::move(weiter);
+        ort.ordnerpfad /= *name;
+    }
+    const std::string& letzter = z->teile.back();
+    ort.name = gespeicherter_name_in(ort.ordner.fd(), letzter).value_or(zu_dateisystem(letzter));
+    ort.art = art_von(ort.ordner.fd(), ort.name, &ort.modus);
+    return ort;
+}
+
+std::optional<std::vector<RohEintrag>> roh_lesen(int ordner_fd) {
+    const int kopie = ::dup(ordner_fd);
+    if (kopie < 0) {
+        return std::nullopt;
+    }
+    DIR* liste = ::fdopendir(kopie);
+    if (!liste) {
+        ::close(kopie);
+        return std::nullopt;
+    }
+    ::rewinddir(liste);
+    std::vector<RohEintrag> einträge;
+    errno = 0;
+    while (const dirent* e = ::readdir(liste)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        Art art = Art::sonstiges;
+        switch (e->d_type) {
+        case DT_REG:
+            art = Art::datei;
+            break;
+        case DT_DIR:
+            art = Art::ordner;
+            break;
+        case DT_LNK:
+            art = Art::verknüpfung;
+            break;
+        case DT_UNKNOWN:
+            art = art_von(ordner_fd, std::string(name));
+            break;
+        default:
+            break;
+        }
+        einträge.push_back({std::string(name), art});
+    }
+    const bool gelesen = errno == 0;
+    ::closedir(liste);
+    if (!gelesen) {
+        return std::nullopt;
+    }
+    return einträge;
+}
+
+bool umbenennen_ohne_ersetzen(int ordner_fd, const std::string& alt, const std::string& neu) {
+    if (::renameat2(ordner_fd, alt.c_str(), ordner_fd, neu.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) {
+        struct stat quelle {};
+        struct stat ziel {};
+        const bool dieselbe =
+            ::fstatat(ordner_fd, alt.c_str(), &quelle, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstatat(ordner_fd, neu.c_str(), &ziel, AT_SYMLINK_NOFOLLOW) == 0 &&
+            quelle.st_dev == ziel.st_dev && quelle.st_ino == ziel.st_ino;
+        // Letter case only, on a file system that ignores case itself.
+        return dieselbe && ::renameat(ordner_fd, alt.c_str(), ordner_fd, neu.c_str()) == 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // File systems without RENAME_NOREPLACE: a hard link refuses an existing target as well.
+    return ::linkat(ordner_fd, alt.c_str(), ordner_fd, neu.c_str(), 0) == 0 &&
+           ::unlinkat(ordner_fd, alt.c_str(), 0) == 0;
+}
+
+std::optional<Deskriptor> als_ordner_öffnen(const Ort& ort) {
+    if (ort.art != Art::ordner && !(ort.art == Art::verknüpfung && !ort.verankert)) {
+        return std::nullopt;
+    }
+    Deskriptor ordner = unterordner_öffnen(ort.ordner.fd(), ort.name, ort.verankert);
+    if (!ordner) {
+        return std::nullopt;
+    }
+    return ordner;
+}
+
+} // namespace velmora::dateisystem
