@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ struct Durchlauf {
 };
 
 // A pass over `pfade`: from the entry after `ausgewählt` to the last, leaving `ausgewählt` on the
-// last entry. A file that cannot be renamed is skipped and counted; the pass goes on.
-Durchlauf durchlaufen(const std::vector<std::string>& pfade, int& ausgewählt, Richtung richtung);
+// last entry. A file that cannot be renamed is skipped and counted; the pass goes on. Each
+// folder is opened and read once; `zeichnen`, when given, runs at least every 100 ms, so that the
+// window can repaint during a long pass.
+Durchlauf durchlaufen(const std::vector<std::string>& pfade, int& ausgewählt, Richtung richtung,
+                      const std::function<void()>& zeichnen = {});
 
 } // namespace velmora

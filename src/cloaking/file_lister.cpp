@@ -1,6 +1,6 @@
 #include "cloaking/file_lister.h"
 
-#include "platform/file_system.h"
+#include "platform/folder.h"
 #include "platform/text.h"
 
 namespace velmora {
@@ -31,38 +31,49 @@ bool in_liste(std::string_view liste, char c) {
     return getroffen != verneint;
 }
 
-bool passt_ab(std::string_view muster, std::string_view text) {
-    while (!muster.empty()) {
-        const char m = muster.front();
-        if (m == '*') {
-            muster.remove_prefix(1);
-            for (std::size_t i = 0; i <= text.size(); ++i) {
-                if (passt_ab(muster, text.substr(i))) {
-                    return true;
-                }
-            }
+// One character of the text against the pattern element at `m` ("?", "#", "[...]" or a plain
+// character); `weiter` is where the next element begins. False for an unclosed list.
+bool zeichen_passt(std::string_view muster, std::size_t m, char c, std::size_t& weiter) {
+    const char z = muster[m];
+    if (z == '[') {
+        const auto ende = muster.find(']', m + 1);
+        if (ende == std::string_view::npos) {
             return false;
         }
-        if (text.empty()) {
-            return false;
-        }
-        const char c = text.front();
-        if (m == '[') {
-            auto ende = muster.find(']', 1);
-            if (ende == std::string_view::npos || !in_liste(muster.substr(1, ende - 1), c)) {
-                return false;
-            }
-            muster.remove_prefix(ende + 1);
-        } else {
-            const bool gleich = m == '?' || (m == '#' && c >= '0' && c <= '9') || m == c;
-            if (!gleich) {
-                return false;
-            }
-            muster.remove_prefix(1);
-        }
-        text.remove_prefix(1);
+        weiter = ende + 1;
+        return in_liste(muster.substr(m + 1, ende - m - 1), c);
     }
-    return text.empty();
+    weiter = m + 1;
+    return z == '?' || (z == '#' && c >= '0' && c <= '9') || z == c;
+}
+
+// The text against the whole pattern. A mismatch after a "*" lets that star take one character
+// more and goes on from there; earlier stars never need to be tried again, so the cost stays at
+// pattern length times text length, however many stars there are.
+bool passt_ab(std::string_view muster, std::string_view text) {
+    std::size_t m = 0;
+    std::size_t t = 0;
+    std::size_t stern = std::string_view::npos;
+    std::size_t ab = 0;
+    while (t < text.size()) {
+        std::size_t weiter = 0;
+        if (m < muster.size() && muster[m] == '*') {
+            stern = m++;
+            ab = t;
+        } else if (m < muster.size() && zeichen_passt(muster, m, text[t], weiter)) {
+            m = weiter;
+            ++t;
+        } else if (stern != std::string_view::npos) {
+            m = stern + 1;
+            t = ++ab;
+        } else {
+            return false;
+        }
+    }
+    while (m < muster.size() && muster[m] == '*') {
+        ++m;
+    }
+    return m == muster.size();
 }
 
 void wachsen_wenn_voll(std::vector<std::string>& einträge, std::int32_t nächster_index) {
@@ -99,42 +110,68 @@ bool muster_passt(std::string_view muster, std::string_view dateiname) {
     return passt_ab(muster, ende);
 }
 
-std::int32_t dateien_auflisten(std::string_view ordnerpfad, std::string_view muster,
-                               std::vector<std::string>& einträge, std::int32_t& nächster_index,
-                               bool unterordner, const Ereignisse& ereignisse) {
-    wachsen_wenn_voll(einträge, nächster_index);
-    if (ereignisse) {
-        ereignisse();
+namespace {
+
+struct Lauf {
+    std::string_view muster;
+    std::vector<std::string>& einträge;
+    std::int32_t& nächster_index;
+    bool unterordner;
+    const Ereignisse& ereignisse;
+    std::int32_t nicht_erfasst = 0;
+};
+
+// One folder visit, through the folder opened by the visit above: no path is looked up again.
+std::int32_t besuchen(const std::optional<dateisystem::Ordner>& ordner, std::string pfad,
+                      Lauf& lauf) {
+    wachsen_wenn_voll(lauf.einträge, lauf.nächster_index);
+    if (lauf.ereignisse) {
+        lauf.ereignisse();
     }
-    std::string ordner(ordnerpfad);
-    if (ordner.empty() || !ist_trenner(ordner.back())) {
-        ordner += dateisystem::trenner;
+    if (pfad.empty() || !ist_trenner(pfad.back())) {
+        pfad += dateisystem::trenner;
     }
-    const auto inhalt = dateisystem::ordner_auflisten(ordner);
+    const auto inhalt = ordner ? ordner->lesen() : std::nullopt;
     if (!inhalt) {
         return 0;
     }
+    lauf.nicht_erfasst += inhalt->fremde_dateien;
     std::int32_t anzahl = 0;
-    for (const auto& eintrag : *inhalt) {
+    for (const auto& eintrag : inhalt->einträge) {
         if (eintrag.ist_ordner) {
-            // A linked folder can lead back up the tree and make the walk endless; nothing of
-            // ours is ever stored behind a link.
-            if (unterordner && !eintrag.verknüpfung) {
-                anzahl += dateien_auflisten(ordner + eintrag.name, muster, einträge, nächster_index,
-                                            unterordner, ereignisse);
+            // A linked folder can lead out of the tree or back up it; nothing of ours is ever
+            // stored behind a link.
+            if (lauf.unterordner && !eintrag.verknüpfung) {
+                anzahl += besuchen(ordner->unterordner(eintrag), pfad + eintrag.name, lauf);
             }
-        } else if (muster_passt(muster, eintrag.name)) {
-            einträge[static_cast<std::size_t>(nächster_index)] = ordner + eintrag.name;
+        } else if (muster_passt(lauf.muster, eintrag.name)) {
+            lauf.einträge[static_cast<std::size_t>(lauf.nächster_index)] = pfad + eintrag.name;
             ++anzahl;
-            ++nächster_index;
-            wachsen_wenn_voll(einträge, nächster_index);
+            ++lauf.nächster_index;
+            wachsen_wenn_voll(lauf.einträge, lauf.nächster_index);
         }
     }
     return anzahl;
 }
 
+} // namespace
+
+std::int32_t dateien_auflisten(std::string_view ordnerpfad, std::string_view muster,
+                               std::vector<std::string>& einträge, std::int32_t& nächster_index,
+                               bool unterordner, const Ereignisse& ereignisse,
+                               std::int32_t* nicht_erfasst) {
+    Lauf lauf{muster, einträge, nächster_index, unterordner, ereignisse};
+    const std::int32_t anzahl =
+        besuchen(dateisystem::Ordner::öffnen(ordnerpfad), std::string(ordnerpfad), lauf);
+    if (nicht_erfasst) {
+        *nicht_erfasst += lauf.nicht_erfasst;
+    }
+    return anzahl;
+}
+
 std::vector<std::string> auflisten(std::string_view startordner, std::string_view muster_text,
-                                   bool unterordner, const Ereignisse& ereignisse) {
+                                   bool unterordner, const Ereignisse& ereignisse,
+                                   std::int32_t* nicht_erfasst) {
     if (startordner.empty()) {
         return {};
     }
@@ -144,12 +181,12 @@ std::vector<std::string> auflisten(std::string_view startordner, std::string_vie
         ereignisse();
     }
     // Only the start folder is lower-cased: the names below it are taken as the listing reports
-    // them, so that each entry names the stored file; the file-system layer still finds the
-    // lower-cased start folder whatever its stored case.
+    // them, so that each entry names the stored file; the file-system layer finds the
+    // lower-cased start folder whatever its stored case, once, and the walk goes on from there.
     const std::string start = klein(startordner);
     std::int32_t nächster_index = 0;
-    const std::int32_t anzahl =
-        dateien_auflisten(start, muster, einträge, nächster_index, unterordner, ereignisse);
+    const std::int32_t anzahl = dateien_auflisten(start, muster, einträge, nächster_index,
+                                                  unterordner, ereignisse, nicht_erfasst);
     if (ereignisse) {
         ereignisse();
     }

@@ -343,10 +343,8 @@ bool ist_zwischendatei(std::string_view name) {
 }
 
 void zwischendateien_aufräumen(std::string_view ordner) {
-    if (const auto ort = finden(ordner); ort && ort->art == Art::ordner) {
-        if (const auto fd = als_ordner_öffnen(*ort)) {
-            zwischendateien_aufräumen_in(fd->fd());
-        }
+    if (const auto offen = ordner_öffnen(ordner); offen && offen->verankert) {
+        zwischendateien_aufräumen_in(offen->fd.fd());
     }
 }
 

@@ -45,15 +45,11 @@ int dateien_zählen(int ordner_fd) {
 } // namespace
 
 std::optional<Ordner> Ordner::öffnen(std::string_view pfad) {
-    const auto ort = finden(pfad);
-    if (!ort) {
+    auto offen = ordner_öffnen(pfad);
+    if (!offen) {
         return std::nullopt;
     }
-    auto fd = als_ordner_öffnen(*ort);
-    if (!fd) {
-        return std::nullopt;
-    }
-    return Ordner(std::move(*fd), ort->verankert);
+    return Ordner(std::move(offen->fd), offen->verankert);
 }
 
 std::optional<Ordner::Inhalt> Ordner::lesen() const {
@@ -110,19 +106,15 @@ std::optional<Ordner> Ordner::unterordner(const Eintrag& eintrag) const {
 }
 
 std::optional<Umbenennordner> Umbenennordner::öffnen(std::string_view pfad) {
-    const auto ort = finden(pfad);
-    if (!ort) {
+    auto offen = ordner_öffnen(pfad);
+    if (!offen) {
         return std::nullopt;
     }
-    auto fd = als_ordner_öffnen(*ort);
-    if (!fd) {
-        return std::nullopt;
-    }
-    const auto roh = roh_lesen(fd->fd());
+    const auto roh = roh_lesen(offen->fd.fd());
     if (!roh) {
         return std::nullopt;
     }
-    Umbenennordner ordner(std::move(*fd));
+    Umbenennordner ordner(std::move(offen->fd));
     for (const auto& e : *roh) {
         // A name without a Windows-1252 form can neither be renamed by us nor equal one of our
         // names in any letter case.

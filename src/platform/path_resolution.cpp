@@ -297,4 +297,16 @@ std::optional<Deskriptor> als_ordner_öffnen(const Ort& ort) {
     return ordner;
 }
 
+std::optional<OffenerOrdner> ordner_öffnen(std::string_view pfad) {
+    const auto ort = finden(pfad);
+    if (!ort) {
+        return std::nullopt;
+    }
+    auto fd = als_ordner_öffnen(*ort);
+    if (!fd) {
+        return std::nullopt;
+    }
+    return OffenerOrdner{std::move(*fd), ort->verankert};
+}
+
 } // namespace velmora::dateisystem

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 
 #include <string>
@@ -21,20 +22,36 @@ inline void ausstehendes_zeichnen() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The busy cursor while a listing or a pass works, as long work in any desktop program shows.
+class Sanduhr {
+  public:
+    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
 // Replaces the list's entries with the listing of `startordner`; an empty start folder or one that
-// the window's text cannot name lists nothing.
-inline void liste_auflisten(QListWidget& liste, const QString& startordner, const QString& muster,
-                            bool unterordner) {
+// the window's text cannot name lists nothing. Gives the number of files the listing had to leave
+// out (names we could never have written): they keep their names too.
+inline int liste_auflisten(QListWidget& liste, const QString& startordner, const QString& muster,
+                           bool unterordner) {
+    const Sanduhr sanduhr;
     const auto start = aus_qstring(startordner);
     const auto muster_text = aus_qstring(muster);
     std::vector<std::string> pfade;
+    std::int32_t nicht_erfasst = 0;
     if (start && muster_text) {
-        pfade = auflisten(*start, *muster_text, unterordner, ausstehendes_zeichnen);
+        pfade = auflisten(*start, *muster_text, unterordner, ausstehendes_zeichnen, &nicht_erfasst);
+    }
+    QStringList einträge;
+    einträge.reserve(static_cast<qsizetype>(pfade.size()));
+    for (const auto& pfad : pfade) {
+        einträge.append(zu_qstring(pfad));
     }
     liste.clear();
-    for (const auto& pfad : pfade) {
-        liste.addItem(zu_qstring(pfad));
-    }
+    liste.addItems(einträge);
+    return nicht_erfasst;
 }
 
 // A pass over the list's entries after its selected one; leaves the last entry selected.
@@ -45,8 +62,9 @@ inline Durchlauf liste_durchlaufen(QListWidget& liste, Richtung richtung) {
         // Every entry came from Windows-1252 text, so the way back cannot fail.
         pfade.push_back(aus_qstring(liste.item(i)->text()).value_or(std::string()));
     }
+    const Sanduhr sanduhr;
     int ausgewählt = liste.currentRow();
-    const Durchlauf ergebnis = durchlaufen(pfade, ausgewählt, richtung);
+    const Durchlauf ergebnis = durchlaufen(pfade, ausgewählt, richtung, ausstehendes_zeichnen);
     liste.setCurrentRow(ausgewählt);
     return ergebnis;
 }

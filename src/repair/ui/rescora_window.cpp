@@ -104,12 +104,12 @@ void Reparaturfenster::Auflisten_cmd_Click() {
         Liste1->clear();
         return;
     }
-    liste_auflisten(*Liste1, pfad_txt->text(), Text2->text(), Check1->isChecked());
+    nicht_erfasst_ = liste_auflisten(*Liste1, pfad_txt->text(), Text2->text(), Check1->isChecked());
 }
 
 void Reparaturfenster::Verschlüsseln_cmd_Click() {
     const Durchlauf ergebnis = liste_durchlaufen(*Liste1, Richtung::verschlüsseln);
-    übersprungene_melden(dialoge_, ergebnis.übersprungen);
+    übersprungene_melden(dialoge_, ergebnis.übersprungen + nicht_erfasst_);
     dialoge_.meldung(QStringLiteral("Erfolgreich abgeschlossen!"), Symbol::information, Knöpfe::ok,
                      QString());
     beenden_();

@@ -39,6 +39,8 @@ class Reparaturfenster : public QWidget {
 
     Dialoge& dialoge_;
     std::function<void()> beenden_;
+    // Files the listing left out (names we could never have written): they keep their names.
+    int nicht_erfasst_ = 0;
 };
 
 } // namespace velmora
