@@ -191,6 +191,11 @@ bool ordner_existiert(std::string_view pfad) {
     return fs::is_directory(auflösen(pfad), fehler);
 }
 
+bool ist_verknüpfung(std::string_view pfad) {
+    std::error_code fehler;
+    return fs::is_symlink(fs::symlink_status(auflösen(pfad), fehler));
+}
+
 bool ordner_erstellen(std::string_view pfad) {
     auto ziel = auflösen(pfad);
     if (vorhanden(ziel)) {
