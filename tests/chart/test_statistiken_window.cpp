@@ -7,7 +7,9 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -57,6 +59,17 @@ class Diagrammfenster : public test::Bibliothek {
         return texte;
     }
 };
+
+TEST_F(Diagrammfenster, StehtVorDemZeigenMittigAufDemBildschirm) {
+    // Before it is shown: the test screen is smaller than the window, and showing it there may
+    // push it back onto the screen.
+    Statistiken& s = sitzung.fenster<Statistiken>();
+    const QPoint abstand = s.geometry().center() - s.screen()->availableGeometry().center();
+    // An odd width or height cannot be centred to the pixel.
+    EXPECT_LE(std::abs(abstand.x()), 1);
+    EXPECT_LE(std::abs(abstand.y()), 1);
+    sitzung.entladen(s);
+}
 
 TEST_F(Diagrammfenster, OeffnetAusDerBibliothekMitDenEntwurfstexten) {
     Statistiken& s = öffnen_über_bibliothek();
