@@ -44,6 +44,8 @@ std::filesystem::path auflösen(std::string_view pfad);
 
 bool datei_existiert(std::string_view pfad);
 bool ordner_existiert(std::string_view pfad);
+// True when the path's last component is a symbolic link, wherever it points.
+bool ist_verknüpfung(std::string_view pfad);
 
 // Makes one folder, for the owner only. Fails when it exists (in any letter case) or its parent
 // is missing.

@@ -85,4 +85,34 @@ bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebni
     return ergebnis && satzdatei_schreiben(pfad, ergebnis.zeilen);
 }
 
+std::optional<Tagesstatistik> tagesstatistik_aus(std::string_view inhalt) {
+    Satzleser leser(inhalt);
+    auto summe = leser.zahl_oder_text();
+    auto anzahl = leser.zahl_oder_text();
+    auto traumart = leser.zahl_oder_text();
+    auto titel = leser.text();
+    auto tag = leser.text();
+    auto traumzeichen = leser.text();
+    auto ordner = leser.zahl_oder_text();
+    if (!ordner) {
+        // Each read before the seventh succeeded when the seventh did.
+        return std::nullopt;
+    }
+    return Tagesstatistik{std::move(*summe), std::move(*anzahl), std::move(*traumart),
+                          std::move(*titel), std::move(*tag),    std::move(*traumzeichen),
+                          std::move(*ordner)};
+}
+
+GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
+    if (!dateisystem::datei_existiert(pfad) || dateisystem::ist_verknüpfung(pfad)) {
+        return {};
+    }
+    const auto inhalt = dateisystem::datei_lesen(pfad);
+    auto werte = inhalt ? tagesstatistik_aus(*inhalt) : std::nullopt;
+    if (!werte) {
+        return {Tagesdatei::beschädigt, {}};
+    }
+    return {Tagesdatei::gelesen, std::move(*werte)};
+}
+
 } // namespace velmora

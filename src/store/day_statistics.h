@@ -45,4 +45,30 @@ StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangabe
 
 bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebnis);
 
+// The seven lines as the chart reads them back: sum, count, type and folder into number-or-text
+// slots, the titles, the weekday and the dream signs as texts.
+struct Tagesstatistik {
+    Wert summe;
+    Wert anzahl;
+    Wert traumart;
+    std::string titel;
+    std::string tag;
+    std::string traumzeichen;
+    Wert ordner;
+};
+
+// nullopt when the content holds fewer than seven lines.
+std::optional<Tagesstatistik> tagesstatistik_aus(std::string_view inhalt);
+
+enum class Tagesdatei { fehlt, beschädigt, gelesen };
+
+struct GeleseneTagesstatistik {
+    Tagesdatei zustand = Tagesdatei::fehlt;
+    Tagesstatistik werte; // only for `gelesen`
+};
+
+// The file at `pfad`. A symbolic link counts as missing: it is none of ours and may lead out of
+// the data tree. A file that cannot be read or holds fewer than seven lines is damaged.
+GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad);
+
 } // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace velmora {
 namespace {
 
@@ -105,6 +107,59 @@ TEST(Tagesstatistik, LiestDieVorhandeneDateiUndRechnetAufIhrWeiter) {
     ordner.ordner("ordner.exe");
     EXPECT_FALSE(statistik_schreiben(ordner.unter("ordner.exe"),
                                      statistik_fortschreiben(std::nullopt, angaben("1", "x"))));
+}
+
+TEST(Tagesstatistik, LiestDieSiebenZeilenNachDenRegelnDerSatzdateien) {
+    const auto gelesen = tagesstatistik_aus(
+        geschrieben(statistik_fortschreiben(std::nullopt, angaben("7", "001_flug"))));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->summe, Wert{7LL});
+    EXPECT_EQ(gelesen->anzahl, Wert{1LL}) << "blanks around the number are dropped";
+    EXPECT_EQ(gelesen->traumart, Wert{std::string("Klartraum")});
+    EXPECT_EQ(gelesen->titel, "001_flug");
+    EXPECT_EQ(gelesen->tag, "Mittwoch");
+    EXPECT_EQ(gelesen->traumzeichen, "Wasser und Hund");
+    EXPECT_EQ(gelesen->ordner, Wert{std::string("Flug")});
+
+    // Slots trim and take numbers; text lines stay whole. Lines after the seventh are not read,
+    // and the last line needs no line end.
+    const auto roh =
+        tagesstatistik_aus("\r\n 3 \r\n Klartraum \r\n 001 \r\n Montag\r\n\r\n007\r\nmehr\r\n");
+    ASSERT_TRUE(roh);
+    EXPECT_EQ(roh->summe, Wert{Nichts{}});
+    EXPECT_EQ(roh->traumart, Wert{std::string("Klartraum")});
+    EXPECT_EQ(roh->titel, " 001 ");
+    EXPECT_EQ(roh->tag, " Montag");
+    EXPECT_EQ(roh->traumzeichen, "");
+    EXPECT_EQ(roh->ordner, Wert{7LL});
+    EXPECT_TRUE(tagesstatistik_aus("1\n2\nKlartraum\na\nMontag\nb\nc"));
+
+    EXPECT_FALSE(tagesstatistik_aus("7\r\n 1 \r\nKlartraum\r\na\r\nMontag\r\nb\r\n"));
+    EXPECT_FALSE(tagesstatistik_aus(""));
+}
+
+TEST(Tagesstatistik, EineDateiFehltIstBeschaedigtOderWirdGelesen) {
+    test::TempProgrammordner ordner;
+    ordner.datei("gut.exe", "7\r\n 1 \r\nKlartraum\r\na\r\nMontag\r\nb\r\nc\r\n");
+    ordner.datei("kurz.exe", "7\r\n 1 \r\nKlartraum\r\n");
+    ordner.ordner("ordner.exe");
+    test::TempProgrammordner draussen;
+    draussen.datei("fremd.exe", "7\r\n 1 \r\nKlartraum\r\na\r\nMontag\r\nb\r\nc\r\n");
+    ASSERT_EQ(::symlink(draussen.unter("fremd.exe").c_str(), ordner.unter("link.exe").c_str()), 0);
+
+    const std::pair<const char*, Tagesdatei> fälle[] = {
+        {"gut.exe", Tagesdatei::gelesen},     {"GUT.exe", Tagesdatei::gelesen},
+        {"kurz.exe", Tagesdatei::beschädigt}, {"fehlt.exe", Tagesdatei::fehlt},
+        {"ordner.exe", Tagesdatei::fehlt},    {"link.exe", Tagesdatei::fehlt},
+    };
+    for (const auto& [name, zustand] : fälle) {
+        SCOPED_TRACE(name);
+        const auto gelesen = tagesstatistik_lesen(ordner.unter(name));
+        EXPECT_EQ(gelesen.zustand, zustand);
+        if (zustand == Tagesdatei::gelesen) {
+            EXPECT_EQ(gelesen.werte.tag, "Montag");
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "library/ui/form3.h"
 
 #include "artwork/ui/artwork.h"
+#include "chart/ui/statistiken.h"
 #include "cloaking/ui/tool_frame.h"
 #include "editor/ui/dream_loading.h"
 #include "editor/ui/form1.h"
@@ -102,6 +103,7 @@ Form3::Form3(Sitzung& sitzung)
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(träume_löschen_cmd, &QPushButton::clicked, this,
             [this] { träume_löschen_cmd_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { statistiken_öffnen(sitzung_, *this); });
 
     laden();
 
