@@ -166,11 +166,6 @@ bool ordner_existiert(std::string_view pfad) {
                    (!ort->verankert && ort->art == Art::verknüpfung && als_ordner_öffnen(*ort)));
 }
 
-bool ist_verknüpfung(std::string_view pfad) {
-    std::error_code fehler;
-    return fs::is_symlink(fs::symlink_status(auflösen(pfad), fehler));
-}
-
 bool ordner_erstellen(std::string_view pfad) {
     const auto ort = finden(pfad);
     return ort && !ort->existiert() && ort->name != "." &&

@@ -42,10 +42,9 @@ std::string programmordner();
 // through a link below its anchor or through a missing folder.
 std::filesystem::path auflösen(std::string_view pfad);
 
+// A plain file, or a folder; a link is neither, wherever it points.
 bool datei_existiert(std::string_view pfad);
 bool ordner_existiert(std::string_view pfad);
-// True when the path's last component is a symbolic link, wherever it points.
-bool ist_verknüpfung(std::string_view pfad);
 
 // Makes one folder, for the owner only. Fails when it exists (in any letter case) or its parent
 // is missing.

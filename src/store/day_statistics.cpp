@@ -104,7 +104,8 @@ std::optional<Tagesstatistik> tagesstatistik_aus(std::string_view inhalt) {
 }
 
 GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
-    if (!dateisystem::datei_existiert(pfad) || dateisystem::ist_verknüpfung(pfad)) {
+    // A link is no file of ours: datei_existiert() answers false for it.
+    if (!dateisystem::datei_existiert(pfad)) {
         return {};
     }
     const auto inhalt = dateisystem::datei_lesen(pfad);
