@@ -297,7 +297,7 @@ std::optional<Deskriptor> als_ordner_öffnen(const Ort& ort) {
     return ordner;
 }
 
-std::optional<OffenerOrdner> ordner_öffnen(std::string_view pfad) {
+std::optional<Ordnerzugang> ordner_öffnen(std::string_view pfad) {
     const auto ort = finden(pfad);
     if (!ort) {
         return std::nullopt;
@@ -306,7 +306,7 @@ std::optional<OffenerOrdner> ordner_öffnen(std::string_view pfad) {
     if (!fd) {
         return std::nullopt;
     }
-    return OffenerOrdner{std::move(*fd), ort->verankert};
+    return Ordnerzugang{std::move(*fd), ort->verankert};
 }
 
 } // namespace velmora::dateisystem

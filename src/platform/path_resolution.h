@@ -45,12 +45,12 @@ Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool vera
 // Opens the entry an Ort names as a folder; nullopt when it is none (or a link below an anchor).
 std::optional<Deskriptor> als_ordner_öffnen(const Ort& ort);
 
-struct OffenerOrdner {
+struct Ordnerzugang {
     Deskriptor fd;
     bool verankert = false;
 };
 // The folder a path names, opened; nullopt when it names none.
-std::optional<OffenerOrdner> ordner_öffnen(std::string_view pfad);
+std::optional<Ordnerzugang> ordner_öffnen(std::string_view pfad);
 
 bool schreibgeschützt(mode_t modus);
 
