@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -374,6 +376,168 @@ bool schreibschutz_setzen(std::string_view pfad, bool an) {
 std::string programmordner() {
     auto ordner = QCoreApplication::applicationDirPath().toStdString();
     return aus_dateisystem(ordner).value_or(ordner);
+}
+
+} // namespace velmora::dateisystem
+
+namespace velmora::dateisystem {
+namespace {
+
+std::size_t zeilenende(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Cuts what is read into lines as the record-file reader does. A line that runs across two reads
+// is gathered, but never beyond `längste` characters.
+class Zeilenteiler {
+  public:
+    Zeilenteiler(std::size_t längste, const Zeilenempfänger& empfänger)
+        : längste_(längste), empfänger_(empfänger) {}
+
+    // False when the receiver asked to stop.
+    bool weiter(std::string_view stück) {
+        if (nach_cr_ && !stück.empty()) {
+            nach_cr_ = false;
+            if (stück.front() == '\n') {
+                stück.remove_prefix(1);
+            }
+        }
+        while (!stück.empty()) {
+            const std::size_t ende = zeilenende(stück);
+            if (ende == std::string_view::npos) {
+                sammeln(stück);
+                return true;
+            }
+            if (!abgeben(stück.substr(0, ende))) {
+                return false;
+            }
+            const bool cr = stück[ende] == '\r';
+            stück.remove_prefix(ende + 1);
+            if (cr && stück.empty()) {
+                nach_cr_ = true;
+            } else if (cr && stück.front() == '\n') {
+                stück.remove_prefix(1);
+            }
+        }
+        return true;
+    }
+
+    // A last line without a line end.
+    void schluss() {
+        if (offen_) {
+            abgeben({});
+        }
+    }
+
+  private:
+    void sammeln(std::string_view teil) {
+        offen_ = true;
+        if (zu_lang_ || angefangen_.size() + teil.size() > längste_) {
+            zu_lang_ = true;
+            angefangen_.clear();
+            return;
+        }
+        angefangen_ += teil;
+    }
+
+    bool abgeben(std::string_view teil) {
+        std::optional<std::string_view> zeile;
+        if (!offen_) {
+            if (teil.size() <= längste_) {
+                zeile = teil;
+            }
+        } else if (!zu_lang_ && angefangen_.size() + teil.size() <= längste_) {
+            angefangen_ += teil;
+            zeile = angefangen_;
+        }
+        const bool weiterlesen = empfänger_(zeile);
+        angefangen_.clear();
+        offen_ = false;
+        zu_lang_ = false;
+        return weiterlesen;
+    }
+
+    std::size_t längste_;
+    const Zeilenempfänger& empfänger_;
+    std::string angefangen_;
+    bool offen_ = false;   // a line has begun in an earlier read
+    bool zu_lang_ = false; // ... and has grown beyond the limit
+    bool nach_cr_ = false; // the last read ended in CR: a LF at the start of the next belongs to it
+};
+
+} // namespace
+
+bool ist_einzelner_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<OffenerOrdner> OffenerOrdner::öffnen(std::string_view pfad) {
+    const int fd = ::open(auflösen(pfad).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    return OffenerOrdner(fd);
+}
+
+OffenerOrdner::OffenerOrdner(OffenerOrdner&& anderer) noexcept
+    : fd_(std::exchange(anderer.fd_, -1)) {}
+
+OffenerOrdner& OffenerOrdner::operator=(OffenerOrdner&& anderer) noexcept {
+    if (this != &anderer) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = std::exchange(anderer.fd_, -1);
+    }
+    return *this;
+}
+
+OffenerOrdner::~OffenerOrdner() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool OffenerOrdner::zeilenweise_lesen(std::string_view name, std::size_t längste,
+                                      const Zeilenempfänger& zeile) const {
+    if (fd_ < 0 || !ist_einzelner_name(name)) {
+        return false;
+    }
+    // Without O_NONBLOCK the open of a pipe would wait for a writer; the type is checked on the
+    // opened file, so nothing can be swapped in between.
+    const int fd = ::openat(fd_, zu_dateisystem(name).c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat art {};
+    bool gelungen = ::fstat(fd, &art) == 0 && S_ISREG(art.st_mode);
+    Zeilenteiler teiler(längste, zeile);
+    std::array<char, 65536> puffer;
+    while (gelungen) {
+        const ssize_t gelesen = ::read(fd, puffer.data(), puffer.size());
+        if (gelesen < 0 && errno == EINTR) {
+            continue;
+        }
+        if (gelesen <= 0) {
+            gelungen = gelesen == 0;
+            if (gelungen) {
+                teiler.schluss();
+            }
+            break;
+        }
+        if (!teiler.weiter(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)))) {
+            break;
+        }
+    }
+    ::close(fd);
+    return gelungen;
 }
 
 } // namespace velmora::dateisystem

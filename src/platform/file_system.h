@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,5 +71,38 @@ bool schreibschutz_setzen(std::string_view pfad, bool an);
 
 // The folder that holds the running program, in Windows-1252, without a closing separator.
 std::string programmordner();
+
+// True for a name that stays one entry of its folder when a path is built from it: not empty, not
+// "." or "..", and no separator of either kind (a stored name may hold a backslash, which the
+// program's paths would take apart). Names found on disk pass this before a path is built.
+bool ist_einzelner_name(std::string_view name);
+
+// Receives the lines of a file in order: the text without its line end, or nullopt for a line
+// longer than the reader's limit, whose text is not kept. Returns false to stop reading.
+using Zeilenempfänger = std::function<bool(std::optional<std::string_view> zeile)>;
+
+// A folder held open, so that many of its files are read by their stored names without the path
+// being looked up again for each. Nothing is opened through a link.
+class OffenerOrdner {
+  public:
+    // nullopt when the path is no folder or is a link.
+    static std::optional<OffenerOrdner> öffnen(std::string_view pfad);
+
+    OffenerOrdner(OffenerOrdner&& anderer) noexcept;
+    OffenerOrdner& operator=(OffenerOrdner&& anderer) noexcept;
+    ~OffenerOrdner();
+
+    // Reads the entry `name` (a stored name, ist_einzelner_name) line by line: a line ends at
+    // CR LF, CR or LF, as the record-file reader takes them. Only a regular file is read: a link,
+    // a folder, a pipe or a device gives false at once, so nothing can stall the reader. Lines
+    // longer than `längste` are handed over as nullopt, so a file of any size takes little
+    // memory. False when the entry was not read to its end or to the stop the receiver asked for.
+    bool zeilenweise_lesen(std::string_view name, std::size_t längste,
+                           const Zeilenempfänger& zeile) const;
+
+  private:
+    explicit OffenerOrdner(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
 
 } // namespace velmora::dateisystem
