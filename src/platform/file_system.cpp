@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -335,6 +336,11 @@ bool schreibschutz_setzen(std::string_view pfad, bool an) {
     constexpr mode_t schreiben = S_IWUSR | S_IWGRP | S_IWOTH;
     const mode_t neu = an ? (ort->modus & ~schreiben) : (ort->modus | S_IWUSR);
     return ::fchmodat(ort->ordner.fd(), ort->name.c_str(), neu & 07777, 0) == 0;
+}
+
+bool ist_einzelner_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 bool ist_zwischendatei(std::string_view name) {

@@ -98,4 +98,9 @@ bool ist_zwischendatei(std::string_view name);
 // (a kill or a power cut between writing and renaming). Links are not entered.
 void zwischendateien_aufräumen(std::string_view ordner);
 
+// True for a name that stays one entry of its folder when a path is built from it: not empty, not
+// "." or "..", and no separator of either kind, no NUL. Names found on disk pass this before a
+// path is built from them.
+bool ist_einzelner_name(std::string_view name);
+
 } // namespace velmora::dateisystem

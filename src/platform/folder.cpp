@@ -3,7 +3,11 @@
 #include "platform/path_resolution.h"
 #include "platform/text.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
 
 #include <algorithm>
 
@@ -105,6 +109,38 @@ std::optional<Ordner> Ordner::unterordner(const Eintrag& eintrag) const {
     return Ordner(std::move(unter), verankert_);
 }
 
+bool Ordner::zeilenweise_lesen(std::string_view name, std::size_t längste,
+                               const Zeilenempfänger& zeile) const {
+    if (!ist_einzelner_name(name)) {
+        return false;
+    }
+    // Without O_NONBLOCK the open of a pipe would wait for a writer; the type is checked on the
+    // opened file, so nothing can be swapped in between.
+    const Deskriptor datei(::openat(fd_.fd(), zu_dateisystem(name).c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat art {};
+    bool gelungen = datei && ::fstat(datei.fd(), &art) == 0 && S_ISREG(art.st_mode);
+    Zeilenteiler teiler(längste, zeile);
+    std::array<char, 65536> puffer;
+    while (gelungen) {
+        const ssize_t gelesen = ::read(datei.fd(), puffer.data(), puffer.size());
+        if (gelesen < 0 && errno == EINTR) {
+            continue;
+        }
+        if (gelesen <= 0) {
+            gelungen = gelesen == 0;
+            if (gelungen) {
+                teiler.schluss();
+            }
+            break;
+        }
+        if (!teiler.weiter(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)))) {
+            break;
+        }
+    }
+    return gelungen;
+}
+
 std::optional<Umbenennordner> Umbenennordner::öffnen(std::string_view pfad) {
     auto offen = ordner_öffnen(pfad);
     if (!offen) {
@@ -162,8 +198,7 @@ std::optional<std::string> Umbenennordner::datei(std::string_view name) const {
 }
 
 bool Umbenennordner::umbenennen(std::string_view alt, std::string_view neu) {
-    if (neu.empty() || neu == "." || neu == ".." ||
-        neu.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+    if (!ist_einzelner_name(neu)) {
         return false;
     }
     const std::string alter_name(alt);

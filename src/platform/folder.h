@@ -2,6 +2,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/line_splitter.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,14 @@ class Ordner {
 
     // The sub-folder of a listed entry; nullopt for a link or what is no folder.
     std::optional<Ordner> unterordner(const Eintrag& eintrag) const;
+
+    // Reads the entry `name` (a stored name, ist_einzelner_name) line by line, as the record-file
+    // reader cuts lines. Only a plain file is read: a link, a folder, a pipe or a device gives
+    // false at once, so nothing can stall the reader. Lines longer than `längste` are handed over
+    // as nullopt, so a file of any size takes little memory. False when the entry was not read
+    // to its end or to the stop the receiver asked for.
+    bool zeilenweise_lesen(std::string_view name, std::size_t längste,
+                           const Zeilenempfänger& zeile) const;
 
   private:
     Ordner(Deskriptor fd, bool verankert) : fd_(std::move(fd)), verankert_(verankert) {}

@@ -5,8 +5,7 @@
 namespace velmora {
 
 CodecErgebnis verschieben(std::string_view text, int versatz) {
-    // The length is a 16-bit signed count in the stored format's origin.
-    if (text.size() > 32767) {
+    if (text.size() > längster_text) {
         return {{}, CodecFehler::zählüberlauf};
     }
     std::string ergebnis;

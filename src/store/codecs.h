@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,11 @@
 // codec that cloaks the names of dream files while nobody is logged in.
 namespace velmora {
 
+// The longest text the codecs take: its length is a 16-bit signed count in the stored format.
+inline constexpr std::size_t längster_text = 32767;
+
 enum class CodecFehler {
-    zählüberlauf,        // more than 32,767 characters
+    zählüberlauf,        // more than längster_text characters
     ungültiges_argument, // a shifted code would leave 0..255
 };
 

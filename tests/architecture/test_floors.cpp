@@ -92,14 +92,14 @@ TEST(Stockwerke, RegelnUnterscheidenOben_und_Unten) {
         bool erlaubt;
     };
     const Fall fälle[] = {
-        {"store", "platform", true},          {"platform", "store", false},
-        {"store", "session", false},          {"library", "store", true},
-        {"library", "editor", false},         {"search", "library", false},
-        {"editor", "editor/ui", false},       {"editor", "session/ui", false},
-        {"editor/ui", "library/ui", true},    {"search/ui", "editor", true},
-        {"session/ui", "editor/ui", false},   {"platform/ui", "session/ui", false},
-        {"cloaking", "profiles", false},      {"repair", "platform", true},
-        {"chart/ui", "programs", false},      {"chart/ui", "chart", true},
+        {"store", "platform", true},        {"platform", "store", false},
+        {"store", "session", false},        {"library", "store", true},
+        {"library", "editor", false},       {"search", "library", false},
+        {"editor", "editor/ui", false},     {"editor", "session/ui", false},
+        {"editor/ui", "library/ui", true},  {"search/ui", "editor", true},
+        {"session/ui", "editor/ui", false}, {"platform/ui", "session/ui", false},
+        {"cloaking", "profiles", false},    {"repair", "platform", true},
+        {"chart/ui", "programs", false},    {"chart/ui", "chart", true},
     };
     for (const auto& fall : fälle) {
         EXPECT_EQ(erlaubt(fall.von, fall.nach), fall.erlaubt) << fall.von << " -> " << fall.nach;

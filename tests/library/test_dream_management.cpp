@@ -1,11 +1,9 @@
 #include "editor/entry_buffers.h"
 #include "editor/ui/form1.h"
 #include "library/library_fixture.h"
+#include "pictures/picture_samples.h"
 #include "pictures/ui/bild.h"
 #include "store/codecs.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,13 +23,7 @@ Traumeintrag eintrag_vom(const char* datum, const char* beschreibung = "Ein Trau
 }
 
 std::string bmp_bild() {
-    QImage bild(6, 4, QImage::Format_RGB32);
-    bild.fill(QColor(40, 90, 160));
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "BMP");
-    return daten.toStdString();
+    return test::bilddaten(test::muster(6, 4), "BMP").toStdString();
 }
 
 // Anna's folder "Alb" with dreams written by the editor's dream-file writer, and folder "Klar".

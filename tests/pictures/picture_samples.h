@@ -2,6 +2,7 @@
 
 // Sample pictures for the picture tests, made in the test itself.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -10,6 +11,15 @@
 #include <vector>
 
 namespace velmora::test {
+
+// The bytes of a picture file of the given format.
+inline QByteArray bilddaten(const QImage& bild, const char* format) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, format);
+    return daten;
+}
 
 // A smooth pattern that every format keeps recognisable; the colour says where a pixel came from.
 inline QImage muster(int breite, int höhe) {

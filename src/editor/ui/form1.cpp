@@ -6,6 +6,8 @@
 #include "pictures/ui/bild.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
+#include "search/ui/form2.h"
+#include "search/ui/word_in_dream.h"
 #include "session/ui/session.h"
 #include "store/date_form.h"
 #include "store/title_rule.h"
@@ -189,6 +191,10 @@ Form1::Form1(Sitzung& sitzung)
     connect(Command2, &QAction::triggered, this, [this] { speichern(); });
     connect(Command3, &QAction::triggered, this, [this] { hauptmenü(); });
     connect(Command4, &QAction::triggered, this, [this] { info(); });
+    connect(alle_traumdateien_durchsuchen_cmd, &QAction::triggered, this,
+            [this] { suche_öffnen(sitzung_); });
+    connect(diesen_traum_durchsuchen_cmd, &QAction::triggered, this,
+            [this] { diesen_traum_durchsuchen(sitzung_, *text_traum_beschreibung); });
     connect(Command6, &QPushButton::clicked, this, [this] { bildansicht_zeigen(sitzung_); });
     // F10 opens the menus from the keyboard, as the Alt key does.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {

@@ -72,8 +72,8 @@ class Form1 : public QMainWindow {
     // keep their texts.
     void eintrag_anzeigen(const Traumeintrag& eintrag);
 
-    // Takes the editor out of use while the picture window works for it, and gives it back with
-    // the keyboard on the control that had it: disabling the window drops its focus.
+    // Takes the editor out of use while the picture or search window works for it, and gives it
+    // back with the keyboard on the control that had it: disabling the window drops its focus.
     void sperren();
     void freigeben();
 

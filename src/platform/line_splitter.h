@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::dateisystem {
+
+// Receives the lines of a file in order: the text without its line end, or nullopt for a line
+// longer than the reader's limit, whose text is not kept. Returns false to stop reading.
+using Zeilenempfänger = std::function<bool(std::optional<std::string_view> zeile)>;
+
+// Cuts what is read into lines as the record-file reader does: a line ends at CR LF, CR or LF. A
+// line that runs across two reads is gathered, but never beyond `längste` characters.
+class Zeilenteiler {
+  public:
+    Zeilenteiler(std::size_t längste, const Zeilenempfänger& empfänger)
+        : längste_(längste), empfänger_(empfänger) {}
+
+    // False when the receiver asked to stop.
+    bool weiter(std::string_view stück);
+
+    // A last line without a line end.
+    void schluss();
+
+  private:
+    void sammeln(std::string_view teil);
+    bool abgeben(std::string_view teil);
+
+    std::size_t längste_;
+    const Zeilenempfänger& empfänger_;
+    std::string angefangen_;
+    bool offen_ = false;   // a line has begun in an earlier read
+    bool zu_lang_ = false; // ... and has grown beyond the limit
+    bool nach_cr_ = false; // the last read ended in CR: a LF at the start of the next belongs to it
+};
+
+} // namespace velmora::dateisystem
