@@ -2,6 +2,7 @@
 
 #include "pictures/chooser_lists.h"
 #include "pictures/ui/bild.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
 
@@ -40,6 +41,10 @@ CommonDialogForm::CommonDialogForm(Sitzung& sitzung)
 
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->hide();
+
+    vorlesename(Drive1, QStringLiteral("Laufwerk"));
+    vorlesename(Dir1, QStringLiteral("Ordner"));
+    vorlesename(File1, QStringLiteral("Bilddateien"));
 
     for (const QString& wurzel : laufwerke()) {
         Drive1->addItem(wurzel, wurzel);
