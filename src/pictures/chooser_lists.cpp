@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStorageInfo>
 
 namespace velmora {
@@ -57,6 +58,22 @@ QStringList bilddateien(const QString& ordner) {
 
 QString pfad_in(const QString& ordner, const QString& name) {
     return ordner.endsWith(QLatin1Char('/')) ? ordner + name : ordner + QLatin1Char('/') + name;
+}
+
+bool ist_lesbarer_ordner(const QString& ordner) {
+    const QFileInfo info(ordner);
+    return !ordner.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+QString startordner(const QString& zuletzt) {
+    for (const QString& ordner :
+         {zuletzt, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+          QDir::homePath()}) {
+        if (ist_lesbarer_ordner(ordner)) {
+            return QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+        }
+    }
+    return QDir::rootPath();
 }
 
 } // namespace velmora

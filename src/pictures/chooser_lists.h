@@ -23,4 +23,12 @@ QStringList bilddateien(const QString& ordner);
 // A folder and a name joined by one separator, also when the folder is a root that ends in one.
 QString pfad_in(const QString& ordner, const QString& name);
 
+// Whether `ordner` is a folder whose entries can be listed.
+bool ist_lesbarer_ordner(const QString& ordner);
+
+// The folder the chooser opens in: `zuletzt` (where the user took a picture from last in this
+// run, empty before), else the user's picture folder, else the home folder, else the root; the
+// first of them that can be listed.
+QString startordner(const QString& zuletzt);
+
 } // namespace velmora

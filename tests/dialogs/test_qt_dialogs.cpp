@@ -2,6 +2,7 @@
 #include "support/qt_printers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -31,6 +32,11 @@ void sobald_offen(std::function<void(QWidget&)> handeln) {
     wiederholen->start();
 }
 
+QString vorgelesener_name(QWidget& box) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&box);
+    return zugang ? zugang->text(QAccessible::Name) : QString();
+}
+
 QAbstractButton* knopf_mit_text(QWidget& box, const QString& text) {
     for (auto* knopf : box.findChildren<QAbstractButton*>()) {
         if (knopf->text() == text) {
@@ -46,18 +52,22 @@ TEST(QtDialoge, AMessageShowsEachCrPartOnALineAndTheCaptionAsGiven) {
     struct Fall {
         QString titel;
         QString gezeigter_titel;
+        QString vorgelesener_titel;
     };
-    // An empty caption must not fall back to the program's name that Qt would put there.
+    // An empty caption must not fall back to the program's name that Qt would put there; a
+    // screen reader, which would announce the blank, hears the program's name.
     for (const Fall& fall :
-         {Fall{QStringLiteral("Fehler"), QStringLiteral("Fehler")},
-          Fall{programmtitel, programmtitel}, Fall{QString(), QStringLiteral(" ")}}) {
+         {Fall{QStringLiteral("Fehler"), QStringLiteral("Fehler"), QStringLiteral("Fehler")},
+          Fall{programmtitel, programmtitel, programmtitel},
+          Fall{QString(), QStringLiteral(" "), programmtitel}}) {
         SCOPED_TRACE(fall.titel.toStdString());
-        QString text, titel;
+        QString text, titel, vorgelesen;
         QMessageBox::Icon symbol = QMessageBox::NoIcon;
         sobald_offen([&](QWidget& box) {
             auto& meldung = dynamic_cast<QMessageBox&>(box);
             text = meldung.text();
             titel = meldung.windowTitle();
+            vorgelesen = vorgelesener_name(box);
             symbol = meldung.icon();
             meldung.button(QMessageBox::Ok)->click();
         });
@@ -67,6 +77,7 @@ TEST(QtDialoge, AMessageShowsEachCrPartOnALineAndTheCaptionAsGiven) {
                   Antwort::ok);
         EXPECT_EQ(text, QStringLiteral("Erste Zeile\nZweite Zeile"));
         EXPECT_EQ(titel, fall.gezeigter_titel);
+        EXPECT_EQ(vorgelesen, fall.vorgelesener_titel);
         EXPECT_EQ(symbol, QMessageBox::Critical);
     }
 }
@@ -106,14 +117,24 @@ TEST(QtDialoge, AnInputBoxGivesTheTypedTextOrTheEmptyTextWhenCancelled) {
     struct Fall {
         bool abbrechen;
         QString ergebnis;
+        QString titel;
+        QString gezeigter_titel;
+        QString vorgelesener_titel;
     };
-    for (const Fall& fall : {Fall{false, QStringLiteral("Albträume")}, Fall{true, QString()}}) {
+    const QString umbenennen = QStringLiteral("Umbenennen");
+    for (const Fall& fall :
+         {Fall{false, QStringLiteral("Albträume"), umbenennen, umbenennen, umbenennen},
+          Fall{true, QString(), umbenennen, umbenennen, umbenennen},
+          Fall{false, QStringLiteral("Albträume"), QString(), QStringLiteral(" "),
+               programmtitel}}) {
         SCOPED_TRACE(fall.abbrechen);
-        QString aufforderung, titel;
+        SCOPED_TRACE(fall.titel.toStdString());
+        QString aufforderung, titel, vorgelesen;
         sobald_offen([&](QWidget& box) {
             auto& eingabe = dynamic_cast<QInputDialog&>(box);
             aufforderung = eingabe.labelText();
             titel = eingabe.windowTitle();
+            vorgelesen = vorgelesener_name(box);
             box.findChild<QLineEdit*>()->setText(QStringLiteral("Albträume"));
             auto* knopf = knopf_mit_text(box, fall.abbrechen ? QStringLiteral("Abbrechen")
                                                              : QStringLiteral("OK"));
@@ -123,9 +144,10 @@ TEST(QtDialoge, AnInputBoxGivesTheTypedTextOrTheEmptyTextWhenCancelled) {
         QtDialoge qt;
         Dialoge& dialoge = qt; // the default answer text is the seam's
         EXPECT_EQ(dialoge.eingabe(QStringLiteral("Gib den neuen Namen ein:\rz.B. 005_haustraum"),
-                                  QStringLiteral("Umbenennen")),
+                                  fall.titel),
                   fall.ergebnis);
         EXPECT_EQ(aufforderung, QStringLiteral("Gib den neuen Namen ein:\nz.B. 005_haustraum"));
-        EXPECT_EQ(titel, QStringLiteral("Umbenennen"));
+        EXPECT_EQ(titel, fall.gezeigter_titel);
+        EXPECT_EQ(vorgelesen, fall.vorgelesener_titel);
     }
 }

@@ -4,6 +4,7 @@
 #include "store/folder_list.h"
 #include "support/full_disk.h"
 
+#include <QTextLayout>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,6 +202,21 @@ TEST_F(Bibliothek, FolderNamesThatAreNotOnePlainNameAreRefused) {
         EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
         EXPECT_EQ(f.List1->count(), 1);
     }
+
+    // The forbidden characters stand together on the last line, which offers no place to break:
+    // laid out one pixel wide, it still takes one line.
+    const QString zeichen = dialoge.letzte().text.section(QLatin1Char('\r'), -1);
+    EXPECT_EQ(zeichen,
+              QStringLiteral("\\ / : * ? \" < > |").replace(QLatin1Char(' '), QChar::Nbsp));
+    QTextLayout satz(zeichen, QApplication::font());
+    satz.beginLayout();
+    int zeilen = 0;
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(1);
+        ++zeilen;
+    }
+    satz.endLayout();
+    EXPECT_EQ(zeilen, 1);
 
     // A character that the diary's text cannot hold.
     dialoge.leeren();

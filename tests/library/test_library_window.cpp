@@ -80,6 +80,27 @@ TEST_F(Bibliothek, LoadsWithDesignTextsFolderListAndInitialButtonStates) {
     EXPECT_EQ(aktive_knöpfe(f), (QStringList{ordner_erstellen, statistiken, beenden}));
 }
 
+// The right heading broke onto a second line over the picture and stood a line lower than the
+// left one.
+TEST_F(Bibliothek, BothHeadingsStandLevelEachOnOneLineAndWhole) {
+    ordner_anlegen("Klar\r\n", {"Klar"});
+    Form3& f = öffnen();
+    for (QLabel* kopf : {f.Label2, f.Label1}) {
+        SCOPED_TRACE(kopf->text().toStdString());
+        EXPECT_FALSE(kopf->wordWrap());
+        EXPECT_GE(kopf->contentsRect().width(),
+                  kopf->fontMetrics().horizontalAdvance(kopf->text()) + kopf->margin() * 2)
+            << "the heading is not cut";
+        EXPECT_LT(kopf->contentsRect().height(), 2 * kopf->fontMetrics().lineSpacing());
+    }
+    EXPECT_EQ(f.Label1->geometry().top(), f.Label2->geometry().top());
+    EXPECT_EQ(f.Label1->height(), f.Label2->height());
+    // Still on a screen of 1024 x 768 pixels, and the two lists still as high as each other.
+    EXPECT_LE(f.width(), 1024);
+    EXPECT_EQ(f.List1->geometry().top(), f.List3->geometry().top());
+    EXPECT_EQ(f.List1->height(), f.List3->height());
+}
+
 TEST_F(Bibliothek, UserWithoutFoldersSeesAnEmptyList) {
     ordner_anlegen("", {});
     Form3& f = öffnen();

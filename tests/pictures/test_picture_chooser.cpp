@@ -1,14 +1,51 @@
 #include "picture_fixture.h"
 #include "pictures/chooser_lists.h"
+#include "pictures/picture_fitting.h"
 #include "pictures/ui/common_dialog_form.h"
 
 #include <QFileSystemModel>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace velmora;
 using velmora::test::BilderTest;
 
 namespace {
+
+// A home folder of the test's own for as long as it lives: the picture folder is looked for
+// there, and no settings of the machine's user are read.
+class Heimordner {
+  public:
+    Heimordner() {
+        EXPECT_TRUE(heim_.isValid());
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+            bisher_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        }
+        qputenv("HOME", heim_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (heim_.path() + QStringLiteral("/.config")).toUtf8());
+    }
+    ~Heimordner() {
+        for (const auto& [name, gesetzt, wert] : bisher_) {
+            if (gesetzt) {
+                qputenv(name, wert);
+            } else {
+                qunsetenv(name);
+            }
+        }
+    }
+
+    QString pfad() const { return heim_.path(); }
+    QString bilder() const { return heim_.path() + QStringLiteral("/Pictures"); }
+
+  private:
+    struct Variable {
+        const char* name;
+        bool gesetzt;
+        QByteArray wert;
+    };
+    QTemporaryDir heim_{QDir::tempPath() + QStringLiteral("/Heim-XXXXXX")};
+    std::vector<Variable> bisher_;
+};
 
 class Bildauswahl : public BilderTest {
   protected:
@@ -42,21 +79,188 @@ class Bildauswahl : public BilderTest {
     }
 
     Bild& bild() { return sitzung.fenster<Bild>(); }
+
+    // A mouse click on the file of that name in File1.
+    static void anklicken(CommonDialogForm& auswahl, const QString& name) {
+        const auto treffer = auswahl.File1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << name.toStdString();
+        QTest::mouseClick(auswahl.File1->viewport(), Qt::LeftButton, {},
+                          auswahl.File1->visualItemRect(treffer.front()).center());
+    }
 };
 
-TEST_F(Bildauswahl, StartsInTheWorkingFolderOnItsDrive) {
+TEST_F(Bildauswahl, StartsInThePictureFolderOnItsDrive) {
+    Heimordner heim;
+    ASSERT_TRUE(QDir().mkpath(heim.bilder()));
     CommonDialogForm& auswahl = öffnen();
     EXPECT_EQ(auswahl.Label2->text(), QStringLiteral("Erlaubte Dateiendungen: jpg,bmp,gif,png"));
     EXPECT_EQ(auswahl.Command1->text(), QStringLiteral("LADEN"));
     EXPECT_TRUE(auswahl.Label1->isHidden());
     EXPECT_TRUE(auswahl.Label1->text().isEmpty());
-    EXPECT_EQ(auswahl.ordner(), QDir::cleanPath(QDir::currentPath()));
-    EXPECT_EQ(auswahl.Drive1->currentData().toString(), laufwerk_von(QDir::currentPath()));
+    EXPECT_EQ(auswahl.ordner(), heim.bilder());
+    EXPECT_EQ(auswahl.Drive1->currentData().toString(), laufwerk_von(heim.bilder()));
     EXPECT_EQ(auswahl.Drive1->count(), laufwerke().size());
     EXPECT_FALSE(auswahl.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(auswahl.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(auswahl.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_EQ(auswahl.minimumSize(), auswahl.maximumSize());
+}
+
+TEST_F(Bildauswahl, StartFolderIsWhereAPictureCameFromLastElseThePictureElseTheHomeFolder) {
+    Heimordner heim;
+    const QString fehlt = beispiele.filePath(QStringLiteral("gibt_es_nicht"));
+    const QString datei = beispiel("bild.png", test::muster(20, 10), "PNG");
+    // Before the picture folder exists, and once it does.
+    for (const bool bilder_da : {false, true}) {
+        SCOPED_TRACE(bilder_da);
+        if (bilder_da) {
+            ASSERT_TRUE(QDir().mkpath(heim.bilder()));
+        }
+        const QString ohne_zuletzt = bilder_da ? heim.bilder() : heim.pfad();
+        EXPECT_EQ(startordner(QString()), ohne_zuletzt);
+        EXPECT_EQ(startordner(fehlt), ohne_zuletzt);
+        EXPECT_EQ(startordner(datei), ohne_zuletzt) << "a file is no folder to start in";
+        EXPECT_EQ(startordner(beispiele.path()), beispiele.path());
+    }
+
+    // The first opening of the run starts in the picture folder; LADEN remembers where the
+    // picture came from, and the next opening starts there.
+    ASSERT_TRUE(QDir(beispiele.path()).mkdir(QStringLiteral("Urlaub")));
+    const QString urlaub = beispiele.filePath(QStringLiteral("Urlaub"));
+    beispiel("Urlaub/strand.png", test::muster(30, 20), "PNG");
+    EXPECT_EQ(öffnen().ordner(), heim.bilder());
+    wählen_und_laden(QStringLiteral("bild.png"));
+    EXPECT_EQ(sitzung.letzter_bildordner, beispiele.path());
+    CommonDialogForm& zweite = öffnen();
+    EXPECT_EQ(zweite.ordner(), beispiele.path());
+    EXPECT_EQ(zweite.Drive1->currentData().toString(), laufwerk_von(beispiele.path()));
+
+    // LADEN with no file clicked took no picture from anywhere.
+    ASSERT_TRUE(zweite.ordner_setzen(urlaub));
+    zweite.Command1->click();
+    test::aufräumen();
+    EXPECT_EQ(öffnen().ordner(), beispiele.path());
+
+    // A picture from another folder moves the start there; once that folder is gone, the
+    // picture folder takes its place again.
+    CommonDialogForm& dritte = *sitzung.geladen<CommonDialogForm>();
+    ASSERT_TRUE(dritte.ordner_setzen(urlaub));
+    anklicken(dritte, QStringLiteral("strand.png"));
+    dritte.Command1->click();
+    test::aufräumen();
+    EXPECT_EQ(sitzung.letzter_bildordner, urlaub);
+    EXPECT_EQ(öffnen().ordner(), urlaub);
+    sitzung.entladen(*sitzung.geladen<CommonDialogForm>());
+    test::aufräumen();
+    ASSERT_TRUE(QDir(urlaub).removeRecursively());
+    EXPECT_EQ(öffnen().ordner(), heim.bilder());
+}
+
+// The tree opens the way down to the start folder and shows it in the middle; the model reads
+// and sorts the folders in the background, which moves the rows under the view.
+TEST_F(Bildauswahl, TheStartFolderStandsInSightInTheFolderTree) {
+    // Each step of the way comes after forty other folders.
+    QString tief = beispiele.path();
+    for (const char* schritt : {"zz_eins", "zz_zwei", "zz_drei", "zz_vier"}) {
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(
+                QDir(tief).mkdir(QStringLiteral("ordner%1").arg(i, 2, 10, QLatin1Char('0'))));
+        }
+        tief += QLatin1Char('/') + QString::fromUtf8(schritt);
+        ASSERT_TRUE(QDir().mkdir(tief));
+    }
+    sitzung.letzter_bildordner = tief;
+
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_EQ(auswahl.ordner(), tief);
+    auto* modell = qobject_cast<QFileSystemModel*>(auswahl.Dir1->model());
+    ASSERT_NE(modell, nullptr);
+    const auto im_blick = [&] {
+        const QModelIndex aktuell = auswahl.Dir1->currentIndex();
+        const QRect feld = auswahl.Dir1->visualRect(aktuell);
+        return modell->filePath(aktuell) == tief && feld.isValid() && feld.top() >= 0 &&
+               feld.bottom() < auswahl.Dir1->viewport()->height();
+    };
+    // Until the model has read the folders on the way, the tree holds little more than the way;
+    // only the view is watched, since asking the model for a folder makes it read that one.
+    QScrollBar* leiste = auswahl.Dir1->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return leiste->maximum() > 150; }, 10000));
+    QTest::qWait(500);
+    EXPECT_TRUE(im_blick()) << "the start folder is in sight";
+    for (QModelIndex über = auswahl.Dir1->currentIndex().parent(); über.isValid();
+         über = über.parent()) {
+        EXPECT_TRUE(auswahl.Dir1->isExpanded(über)) << modell->filePath(über).toStdString();
+    }
+
+    // Once the user scrolls the tree himself, it stays where he put it.
+    ASSERT_GT(leiste->value(), leiste->minimum());
+    leiste->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_TRUE(QDir(beispiele.path()).mkdir(QStringLiteral("aaa_neu")));
+    QTest::qWait(500);
+    EXPECT_EQ(leiste->value(), leiste->minimum());
+}
+
+TEST_F(Bildauswahl, ThePreviewShowsThePictureLadenWouldLoadOrSaysItCannotBeRead) {
+    beispiel("breit.png", test::muster(1600, 1200), "PNG");
+    beispiel("hoch.jpg", test::muster(300, 400), "JPG");
+    beispiel("klein.gif", test::gif(40, 20));
+    beispiel("kaputt.png", QByteArray("das ist kein Bild"));
+    ASSERT_TRUE(QDir(beispiele.path()).mkdir(QStringLiteral("Anderswo")));
+    beispiel("Anderswo/anderes.png", test::muster(30, 30), "PNG");
+
+    CommonDialogForm& auswahl = öffnen();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.path()));
+    QLabel& vorschau = *auswahl.vorschau;
+    EXPECT_TRUE(vorschau.isVisible());
+    EXPECT_TRUE(vorschau.pixmap().isNull()) << "nothing chosen, nothing to show";
+    EXPECT_TRUE(vorschau.text().isEmpty());
+    // Beside the file list.
+    EXPECT_GE(vorschau.geometry().left(), auswahl.File1->geometry().right());
+
+    // Fitted into the box as the picture window fits, a small picture enlarged.
+    const QSize rahmen = vorschau.contentsRect().size();
+    struct Fall {
+        const char* name;
+        QSize eigen;
+    };
+    for (const Fall& fall : {Fall{"breit.png", {1600, 1200}}, Fall{"hoch.jpg", {300, 400}},
+                             Fall{"klein.gif", {40, 20}}}) {
+        SCOPED_TRACE(fall.name);
+        anklicken(auswahl, QString::fromUtf8(fall.name));
+        const auto soll = eingepasste_größe(rahmen.width(), rahmen.height(), fall.eigen.width(),
+                                            fall.eigen.height());
+        ASSERT_TRUE(soll);
+        EXPECT_EQ(vorschau.pixmap().size(), QSize(soll->breite, soll->höhe));
+        EXPECT_TRUE(soll->breite == rahmen.width() || soll->höhe == rahmen.height());
+        EXPECT_TRUE(vorschau.text().isEmpty());
+    }
+
+    // The picture itself, not just its size: the pattern's colours at the same places.
+    anklicken(auswahl, QStringLiteral("breit.png"));
+    const QImage gezeigt = vorschau.pixmap().toImage();
+    for (const QPointF anteil : {QPointF(0.5, 0.5), QPointF(0.1, 0.9), QPointF(0.9, 0.1)}) {
+        const QRgb punkt =
+            gezeigt.pixel(int(anteil.x() * gezeigt.width()), int(anteil.y() * gezeigt.height()));
+        EXPECT_NEAR(qRed(punkt), anteil.x() * 255, 8);
+        EXPECT_NEAR(qGreen(punkt), anteil.y() * 255, 8);
+        EXPECT_NEAR(qBlue(punkt), 128, 8);
+    }
+
+    // A file that is no picture shows no preview but a short note, and the next picture
+    // replaces the note.
+    anklicken(auswahl, QStringLiteral("kaputt.png"));
+    EXPECT_TRUE(vorschau.pixmap().isNull());
+    EXPECT_EQ(vorschau.text(), QStringLiteral("Diese Datei lässt sich nicht als Bild lesen."));
+    anklicken(auswahl, QStringLiteral("hoch.jpg"));
+    EXPECT_FALSE(vorschau.pixmap().isNull());
+    EXPECT_TRUE(vorschau.text().isEmpty());
+
+    // Looking into another folder loads nothing else with LADEN, so the preview stays.
+    const QSize hoch = vorschau.pixmap().size();
+    ASSERT_TRUE(auswahl.ordner_setzen(beispiele.filePath(QStringLiteral("Anderswo"))));
+    EXPECT_EQ(vorschau.pixmap().size(), hoch);
+    EXPECT_EQ(auswahl.Label1->text(), beispiele.filePath(QStringLiteral("hoch.jpg")));
+    EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
 TEST_F(Bildauswahl, ListsOnlyPicturesOfTheFolderAndFollowsDir1) {

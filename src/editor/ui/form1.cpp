@@ -5,6 +5,7 @@
 #include "library/ui/form3.h"
 #include "pictures/ui/bild.h"
 #include "platform/text.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
 #include "search/ui/form2.h"
 #include "search/ui/word_in_dream.h"
@@ -27,6 +28,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -80,6 +82,32 @@ class Titelprüfer : public QValidator {
 bool nur_titelzeichen(const QString& text) {
     return std::all_of(text.begin(), text.end(),
                        [](QChar z) { return ist_erlaubtes_titelzeichen(z.unicode()); });
+}
+
+// Each control is announced by its own name: Qt would give every box of a frame the frame's
+// caption, and a date list the text it shows. A label names the box below it for the eye, and
+// for a screen reader too as its buddy.
+void vorlesenamen_setzen(Form1& f) {
+    const std::tuple<QLabel*, QWidget*, QString> felder[] = {
+        {f.Label1, f.Combo1, QStringLiteral("Tag")},
+        {nullptr, f.Combo2, QStringLiteral("Monat")},
+        {nullptr, f.Combo3, QStringLiteral("Jahr")},
+        {nullptr, f.text_datum, QStringLiteral("Datum")},
+        {f.Label5, f.text_tag, QStringLiteral("Wochentag")},
+        {f.Label7, f.text_traumart, QStringLiteral("Art des Traumes")},
+        {f.Label3, f.text_stimmung, QStringLiteral("Intensivität")},
+        {f.Label4, f.text_gefühl, QStringLiteral("Dominierendes Gefühl")},
+        {f.Label6, f.text_traumzeichen, QStringLiteral("Traumzeichen")},
+        {nullptr, f.Combo4, QStringLiteral("Schriftgröße")},
+        {nullptr, f.text_titel, QStringLiteral("Titel")},
+        {nullptr, f.text_traum_beschreibung, QStringLiteral("Beschreibung")},
+    };
+    for (const auto& [beschriftung, feld, name] : felder) {
+        if (beschriftung) {
+            beschriftung->setBuddy(feld);
+        }
+        vorlesename(feld, name);
+    }
 }
 
 const QString titelmeldung = QStringLiteral(
@@ -183,6 +211,7 @@ Form1::Form1(Sitzung& sitzung)
     listen_füllen();
     anordnen();
     tabfolge_setzen();
+    vorlesenamen_setzen(*this);
 
     for (QComboBox* box : {Combo1, Combo2, Combo3}) {
         connect(box, &QComboBox::activated, this, [this] { datum_zusammensetzen(); });

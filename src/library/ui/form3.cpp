@@ -117,12 +117,11 @@ Form3::Form3(Sitzung& sitzung)
 void Form3::anordnen() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Velmora"));
-    setFixedSize(760, 540);
-    hintergrund_ = hintergrundbild(size());
 
-    // Each list is told apart by the heading above it, also for a screen reader.
+    // Each list is told apart by the heading above it, also for a screen reader. A heading keeps
+    // to one line, so both stand level; the window is made wide enough for them below.
     for (auto [label, liste] : {std::pair{Label2, List1}, std::pair{Label1, List3}}) {
-        label->setWordWrap(true);
+        label->setWordWrap(false);
         label->setBuddy(liste);
         liste->setAccessibleName(label->text());
     }
@@ -190,6 +189,11 @@ void Form3::anordnen() {
     haupt->setSpacing(22);
     haupt->addLayout(spalten, 1);
     haupt->addLayout(unten);
+
+    // The style sheet sets the headings' font, so their width is known once it is applied.
+    ensurePolished();
+    setFixedSize(std::max(760, haupt->minimumSize().width()), 540);
+    hintergrund_ = hintergrundbild(size());
 }
 
 void Form3::laden() {
@@ -320,10 +324,13 @@ void Form3::hinzufügen_cmd_Click() {
         return;
     }
     if (!ist_sicherer_name(*name)) {
+        // The characters stand on a line of their own, joined by no-break spaces: the box
+        // broke the list between "<" and ">" when it shared a line with the sentence.
         sitzung_.meldung(
             QStringLiteral("Dieser Ordnername ist nicht erlaubt!\rEin Ordnername darf nicht mit "
                            "einem Punkt oder Leerzeichen beginnen oder enden und keines dieser "
-                           "Zeichen enthalten: \\ / : * ? \" < > |"),
+                           "Zeichen enthalten:\r") +
+                QStringLiteral("\\ / : * ? \" < > |").replace(QLatin1Char(' '), QChar::Nbsp),
             Symbol::fehler);
         return;
     }

@@ -6,6 +6,7 @@
 #include "pictures/ui/picture_box.h"
 #include "pictures/ui/picture_io.h"
 #include "platform/file_system.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
 
@@ -93,6 +94,14 @@ Bild::Bild(Sitzung& sitzung)
     Label3->setGeometry(624, 6, 16, 28);
     HScroll1[1]->setGeometry(642, 11, 300, 18);
     grenze_einrichten(*HScroll1[1], 768);
+
+    // "X" and "Y" say enough beside the bars and on the close button for the eye, nothing for the
+    // ear.
+    Label2->setBuddy(HScroll1[0]);
+    vorlesename(HScroll1[0], QStringLiteral("Breite"));
+    Label3->setBuddy(HScroll1[1]);
+    vorlesename(HScroll1[1], QStringLiteral("Höhe"));
+    vorlesename(Zurück_cmd, QStringLiteral("Zurück"));
 
     Zurück_cmd->setGeometry(fenstergröße.width() - 8 - 34, 4, 34, 32);
     Zurück_cmd->setStyleSheet(roter_knopf);

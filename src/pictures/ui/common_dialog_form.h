@@ -25,18 +25,26 @@ class CommonDialogForm : public QDialog {
     QListWidget* File1;
     QLabel* Label1;
     QPushButton* Command1;
+    // The picture that "LADEN" would load, fitted into the box, or a note that it cannot be read.
+    QLabel* vorschau;
 
     // The folder that Dir1 shows as current (and whose pictures File1 lists).
     QString ordner() const { return ordner_; }
-    // Makes `ordner` Dir1's current folder; false (and nothing changed) when it cannot be read.
+    // Makes `ordner` Dir1's current folder, brought into view; false (and nothing changed) when
+    // it cannot be read.
     bool ordner_setzen(const QString& ordner);
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void reject() override;
+    void showEvent(QShowEvent* ereignis) override;
+    // Notes when the user takes the folder list in hand, so that it is no longer scrolled for him.
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
   private:
+    bool ordner_übernehmen(const QString& ordner);
     void ordner_zeigen();
+    void vorschau_zeigen();
     void laufwerk_gewechselt();
     void laufwerk_anzeigen();
     void dateien_auflisten();
@@ -48,6 +56,9 @@ class CommonDialogForm : public QDialog {
     Sitzung& sitzung_;
     QFileSystemModel* ordnermodell_;
     QString ordner_;
+    // Whether the folder list is still brought to the current folder as the model fills in the
+    // way to it; the model reads and sorts in the background, which moves the rows about.
+    bool nachführen_ = true;
 };
 
 } // namespace velmora

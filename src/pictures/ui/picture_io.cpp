@@ -1,5 +1,7 @@
 #include "pictures/ui/picture_io.h"
 
+#include "pictures/picture_fitting.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -9,10 +11,33 @@ namespace velmora {
 
 namespace {
 
-QImage lesen(QIODevice& gerät) {
+QImage lesen(QIODevice& gerät, QSize rahmen = QSize()) {
     QImageReader leser(&gerät);
     leser.setDecideFormatFromContent(true);
-    return leser.read();
+    if (!rahmen.isValid()) {
+        return leser.read();
+    }
+    // Where the format allows it, only as many pixels as the frame shows are decoded.
+    const QSize eigen = leser.size();
+    if (const auto größe =
+            eingepasste_größe(rahmen.width(), rahmen.height(), eigen.width(), eigen.height())) {
+        leser.setScaledSize(QSize(größe->breite, größe->höhe));
+    }
+    const QImage bild = leser.read();
+    const auto größe =
+        eingepasste_größe(rahmen.width(), rahmen.height(), bild.width(), bild.height());
+    if (!größe || bild.size() == QSize(größe->breite, größe->höhe)) {
+        return bild;
+    }
+    return bild.scaled(größe->breite, größe->höhe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage aus_datei(const QString& pfad, QSize rahmen) {
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return lesen(datei, rahmen);
 }
 
 } // namespace
@@ -27,11 +52,11 @@ QImage bild_aus_daten(const QByteArray& daten) {
 }
 
 QImage bild_aus_datei(const QString& pfad) {
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return lesen(datei);
+    return aus_datei(pfad, QSize());
+}
+
+QImage vorschau_aus_datei(const QString& pfad, QSize rahmen) {
+    return aus_datei(pfad, rahmen);
 }
 
 std::optional<QByteArray> als_bmp(const QImage& bild) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,10 @@ namespace velmora {
 // Null when the bytes are no picture that the loader can read.
 QImage bild_aus_daten(const QByteArray& daten);
 QImage bild_aus_datei(const QString& pfad);
+
+// The picture of a file fitted into `rahmen` as the picture window fits (aspect kept, a small
+// picture enlarged); null when the file cannot be read as a picture.
+QImage vorschau_aus_datei(const QString& pfad, QSize rahmen);
 
 // The picture as a Windows bitmap at its own size; nullopt for a null picture or a failed write.
 std::optional<QByteArray> als_bmp(const QImage& bild);

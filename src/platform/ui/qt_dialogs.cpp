@@ -32,6 +32,14 @@ QMessageBox::Icon qt_symbol(Symbol symbol) {
     return QMessageBox::NoIcon;
 }
 
+// An empty caption stays empty: Qt would fill an empty title with the application's name, so the
+// title is a blank. A screen reader would announce that blank as the box's name; it hears the
+// program's name instead.
+void titel_setzen(QWidget& box, const QString& titel) {
+    box.setWindowTitle(titel.isEmpty() ? QStringLiteral(" ") : titel);
+    box.setAccessibleName(titel.isEmpty() ? programmtitel : QString());
+}
+
 } // namespace
 
 Antwort QtDialoge::meldung(const QString& text, Symbol symbol, Knöpfe knöpfe,
@@ -46,8 +54,7 @@ Antwort QtDialoge::meldung(const QString& text, Symbol symbol, Knöpfe knöpfe,
     if (auto* nein = box.button(QMessageBox::No)) {
         nein->setText(QStringLiteral("&Nein"));
     }
-    // An empty caption must stay empty instead of falling back to the application's name.
-    box.setWindowTitle(titel.isEmpty() ? QStringLiteral(" ") : titel);
+    titel_setzen(box, titel);
     const int ergebnis = box.exec();
     if (knöpfe == Knöpfe::ok) {
         return Antwort::ok;
@@ -58,7 +65,7 @@ Antwort QtDialoge::meldung(const QString& text, Symbol symbol, Knöpfe knöpfe,
 QString QtDialoge::eingabe(const QString& aufforderung, const QString& titel,
                            const QString& vorgabe) {
     QInputDialog box(QApplication::activeWindow());
-    box.setWindowTitle(titel.isEmpty() ? QStringLiteral(" ") : titel);
+    titel_setzen(box, titel);
     box.setLabelText(zeilen(aufforderung));
     box.setTextValue(vorgabe);
     box.setOkButtonText(QStringLiteral("OK"));

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
 #include "repair/repair_path.h"
 
@@ -50,6 +51,7 @@ Reparaturfenster::Reparaturfenster(Dialoge& dialoge, std::function<void()> beend
           static_cast<QWidget*>(Text2), static_cast<QWidget*>(Check1),
           static_cast<QWidget*>(Liste1)}) {
         verborgen->setVisible(false);
+        vor_vorlesern_verbergen(verborgen);
     }
 
     auto* layout = new QVBoxLayout(this);

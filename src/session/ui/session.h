@@ -26,6 +26,11 @@ class Sitzung {
 
     Programmzustand zustand;
 
+    // The folder the picture chooser took a picture from last, empty before: the chooser opens
+    // there again during this run. Not kept on disk, and a path of the machine's own, so not
+    // Windows-1252 text like the program state.
+    QString letzter_bildordner;
+
     const Datenbaum& baum() const { return baum_; }
     Dialoge& dialoge() { return dialoge_; }
 

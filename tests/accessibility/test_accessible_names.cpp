@@ -1,0 +1,340 @@
+#include "cloaking/ui/tool_frame.h"
+#include "editor/ui/form1.h"
+#include "library/ui/form3.h"
+#include "pictures/ui/bild.h"
+#include "pictures/ui/common_dialog_form.h"
+#include "profiles/ui/account_erstellen.h"
+#include "profiles/ui/account_loeschen.h"
+#include "profiles/ui/login.h"
+#include "repair/ui/rescora_window.h"
+#include "session/ui/session.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_program_folder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+QAccessibleInterface* schnittstelle(QWidget* element) {
+    return QAccessible::queryAccessibleInterface(element);
+}
+
+QString vorgelesener_name(QWidget* element) {
+    QAccessibleInterface* zugang = schnittstelle(element);
+    return zugang ? zugang->text(QAccessible::Name) : QStringLiteral("<keine Schnittstelle>");
+}
+
+bool liegt_in(const QWidget* element, const std::vector<QWidget*>& behälter) {
+    for (const QWidget* w = element; w; w = w->parentWidget()) {
+        if (std::find(behälter.begin(), behälter.end(), w) != behälter.end()) {
+            return true;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return false;
+}
+
+// Part of another control: the line edit of a combo box, the scroll bars of a list, the menu
+// bar's button for the menus that find no room.
+bool ist_teil(const QWidget* element) {
+    for (const QWidget* w = element->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QMenuBar*>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What takes input or acts, shown now or later (a button that appears), by object name; the
+// helpers the user never sees are left out.
+std::map<QString, QWidget*> eingabeelemente(QWidget& fenster, const std::vector<QWidget*>& helfer) {
+    std::map<QString, QWidget*> elemente;
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        const bool eingabe = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QPlainTextEdit*>(w) ||
+                             qobject_cast<QAbstractSlider*>(w) ||
+                             qobject_cast<QAbstractSpinBox*>(w);
+        if (eingabe && !ist_teil(w) && !liegt_in(w, helfer)) {
+            EXPECT_FALSE(elemente.count(w->objectName()))
+                << "two controls named " << w->objectName().toStdString();
+            elemente[w->objectName()] = w;
+        }
+    }
+    return elemente;
+}
+
+struct Knoten {
+    QString name;
+    QAccessible::Role rolle;
+    bool sichtbar;
+    bool eltern_sichtbar;
+};
+
+// Every node of the accessibility tree below `wurzel`. A combo box's drop-down list is not walked:
+// it is Qt's, opened and closed with its box, and reports its items where it will open.
+void sammeln(QAccessibleInterface* knoten, bool eltern_sichtbar, std::vector<Knoten>& alle,
+             std::set<QAccessibleInterface*>& gesehen) {
+    if (!knoten || !gesehen.insert(knoten).second) {
+        return;
+    }
+    const bool sichtbar = !knoten->state().invisible;
+    alle.push_back({knoten->text(QAccessible::Name), knoten->role(), sichtbar, eltern_sichtbar});
+    if (knoten->role() == QAccessible::ComboBox) {
+        return;
+    }
+    for (int i = 0; i < knoten->childCount(); ++i) {
+        sammeln(knoten->child(i), sichtbar && eltern_sichtbar, alle, gesehen);
+    }
+}
+
+class Vorleser : public ::testing::Test {
+  protected:
+    Vorleser() {
+        p.ordner("Raderez/Anna/Traumordner/Klar");
+        p.ordner("Raderez/Anna/Statistiken");
+        p.ordner("Raderez/Anna/Bilder");
+        p.datei("Raderez/Anna/Anna.exe", "profil");
+        p.datei("Raderez/Anna/Ordner.exe", "Klar\r\n");
+        sitzung.zustand.aktueller_benutzer = "Anna";
+        sitzung.zustand.aktueller_ordner = "Klar";
+    }
+    ~Vorleser() override { test::aufräumen(); }
+
+    template <class Fenster> QWidget& zeigen() {
+        Fenster& fenster = sitzung.fenster<Fenster>();
+        fenster.show();
+        QApplication::processEvents();
+        return fenster;
+    }
+    QWidget& auswahl_zeigen() {
+        zeigen<Bild>();
+        sitzung.fenster<Bild>().laden->click();
+        QApplication::processEvents();
+        return *sitzung.geladen<CommonDialogForm>();
+    }
+
+    struct Fenstereintrag {
+        const char* fenster;
+        std::function<QWidget&()> öffnen;
+        // Object name and the name a screen reader announces, for every control that takes input
+        // or acts.
+        std::map<QString, QString> namen;
+        // What the window carries for the program alone.
+        std::function<std::vector<QWidget*>(QWidget&)> helfer = [](QWidget&) {
+            return std::vector<QWidget*>{};
+        };
+    };
+
+    std::vector<Fenstereintrag> fenster() {
+        const auto werkzeugrahmen = [](QWidget& f) {
+            return std::vector<QWidget*>{f.findChild<Werkzeugrahmen*>(QStringLiteral("Frame1"))};
+        };
+        return {
+            {"Login",
+             [this]() -> QWidget& { return zeigen<Login>(); },
+             {{QStringLiteral("text_name"), QStringLiteral("Benutzername")},
+              {QStringLiteral("text_passwort"), QStringLiteral("Passwort")},
+              {QStringLiteral("Command1"), QStringLiteral("Login")},
+              {QStringLiteral("Command3"), QStringLiteral("Neues Profil erstellen")},
+              {QStringLiteral("Command4"), QStringLiteral("Profil löschen")},
+              {QStringLiteral("Command2"), QStringLiteral("Programm beenden")}},
+             werkzeugrahmen},
+            {"AccountErstellen",
+             [this]() -> QWidget& { return zeigen<AccountErstellen>(); },
+             {{QStringLiteral("text_name"), QStringLiteral("Username")},
+              {QStringLiteral("text_passwort"), QStringLiteral("Passwort (keine Sonderzeichen)")},
+              {QStringLiteral("text_passwort_wiederholen"), QStringLiteral("Passwort wiederholen")},
+              {QStringLiteral("Command1"), QStringLiteral("Erstellen")},
+              {QStringLiteral("Command2"), QStringLiteral("Abbrechen")}}},
+            {"AccountLöschen",
+             [this]() -> QWidget& { return zeigen<AccountLöschen>(); },
+             {{QStringLiteral("text_name"), QStringLiteral("Username")},
+              {QStringLiteral("text_passwort"), QStringLiteral("Passwort zur Bestätigung")},
+              {QStringLiteral("Command1"), QStringLiteral("Löschen")},
+              {QStringLiteral("Command2"), QStringLiteral("Abbrechen")}}},
+            {"Form3",
+             [this]() -> QWidget& { return zeigen<Form3>(); },
+             {{QStringLiteral("List1"), QStringLiteral("Du hast folgende Ordner:")},
+              {QStringLiteral("List3"),
+               QStringLiteral("Darin befinden sich diese Träume: (alphabetisch geordnet)")},
+              {QStringLiteral("hinzufügen_cmd"), QStringLiteral("Ordner erstellen")},
+              {QStringLiteral("löschen_cmd"), QStringLiteral("Ordner löschen")},
+              {QStringLiteral("Command3"), QStringLiteral("Neuen Traum eintragen")},
+              {QStringLiteral("träume_löschen_cmd"), QStringLiteral("Traum löschen")},
+              {QStringLiteral("Command4"), QStringLiteral("Traum umbenennen")},
+              {QStringLiteral("Command2"), QStringLiteral("Traum ansehen")},
+              {QStringLiteral("Command5"), QStringLiteral("Statistiken")},
+              {QStringLiteral("Command1"), QStringLiteral("Programm beenden")}},
+             werkzeugrahmen},
+            {"Form1",
+             [this]() -> QWidget& { return zeigen<Form1>(); },
+             {{QStringLiteral("Combo1"), QStringLiteral("Tag")},
+              {QStringLiteral("Combo2"), QStringLiteral("Monat")},
+              {QStringLiteral("Combo3"), QStringLiteral("Jahr")},
+              {QStringLiteral("text_datum"), QStringLiteral("Datum")},
+              {QStringLiteral("text_tag"), QStringLiteral("Wochentag")},
+              {QStringLiteral("text_traumart"), QStringLiteral("Art des Traumes")},
+              {QStringLiteral("text_stimmung"), QStringLiteral("Intensivität")},
+              {QStringLiteral("text_gefühl"), QStringLiteral("Dominierendes Gefühl")},
+              {QStringLiteral("text_traumzeichen"), QStringLiteral("Traumzeichen")},
+              {QStringLiteral("Combo4"), QStringLiteral("Schriftgröße")},
+              {QStringLiteral("text_titel"), QStringLiteral("Titel")},
+              {QStringLiteral("check_bild_speichern"),
+               QStringLiteral("Bild zu diesem Traum speichern")},
+              {QStringLiteral("text_traum_beschreibung"), QStringLiteral("Beschreibung")},
+              {QStringLiteral("Command6"), QStringLiteral("BILD ZU DIESEM TRAUM ANSEHEN")}}},
+            {"Bild",
+             [this]() -> QWidget& { return zeigen<Bild>(); },
+             {{QStringLiteral("laden"), QStringLiteral("Bild laden")},
+              {QStringLiteral("Speichern"), QStringLiteral("Speichern")},
+              {QStringLiteral("HScroll1(0)"), QStringLiteral("Breite")},
+              {QStringLiteral("HScroll1(1)"), QStringLiteral("Höhe")},
+              {QStringLiteral("Zurück_cmd"), QStringLiteral("Zurück")}}},
+            {"CommonDialogForm",
+             [this]() -> QWidget& { return auswahl_zeigen(); },
+             {{QStringLiteral("Drive1"), QStringLiteral("Laufwerk")},
+              {QStringLiteral("Dir1"), QStringLiteral("Ordner")},
+              {QStringLiteral("File1"), QStringLiteral("Bilddateien")},
+              {QStringLiteral("Command1"), QStringLiteral("LADEN")}}},
+            {"Rescora",
+             [this]() -> QWidget& {
+                 rescora = std::make_unique<Reparaturfenster>(dialoge, [] {});
+                 rescora->show();
+                 QApplication::processEvents();
+                 return *rescora;
+             },
+             {{QStringLiteral("pfad_txt"),
+               QStringLiteral("Bitte den exakten Pfad zum \"Traumordner\" angeben:")},
+              {QStringLiteral("Command1"), QStringLiteral("Dateien aktualisieren!")}},
+             [](QWidget& f) {
+                 auto& r = static_cast<Reparaturfenster&>(f);
+                 return std::vector<QWidget*>{r.Auflisten_cmd, r.Verschlüsseln_cmd, r.Text2,
+                                              r.Check1, r.Liste1};
+             }},
+        };
+    }
+
+    test::ScriptedDialoge dialoge;
+    test::TempProgrammordner p;
+    Sitzung sitzung{Datenbaum(p.pfad()), dialoge, [] {}};
+    std::unique_ptr<Reparaturfenster> rescora;
+};
+
+TEST_F(Vorleser, EveryControlThatTakesInputOrActsIsAnnouncedByItsOwnName) {
+    for (const Fenstereintrag& eintrag : fenster()) {
+        SCOPED_TRACE(eintrag.fenster);
+        QWidget& f = eintrag.öffnen();
+        const auto elemente = eingabeelemente(f, eintrag.helfer(f));
+        std::map<QString, QString> gehört;
+        for (const auto& [objektname, element] : elemente) {
+            gehört[objektname] = vorgelesener_name(element);
+        }
+        // Also a control that came without an entry in the table fails here.
+        EXPECT_EQ(gehört, eintrag.namen);
+    }
+}
+
+TEST_F(Vorleser, WhatTheUserNeverSeesIsNotReportedAsShown) {
+    for (const Fenstereintrag& eintrag : fenster()) {
+        SCOPED_TRACE(eintrag.fenster);
+        QWidget& f = eintrag.öffnen();
+        ASSERT_TRUE(f.isVisible());
+        for (QWidget* helfer : eintrag.helfer(f)) {
+            ASSERT_NE(helfer, nullptr);
+            SCOPED_TRACE(helfer->objectName().toStdString());
+            EXPECT_FALSE(helfer->isVisible());
+            QAccessibleInterface* zugang = schnittstelle(helfer);
+            ASSERT_NE(zugang, nullptr);
+            EXPECT_TRUE(zugang->state().invisible);
+            EXPECT_EQ(zugang->childCount(), 0);
+        }
+        std::vector<Knoten> alle;
+        std::set<QAccessibleInterface*> gesehen;
+        sammeln(schnittstelle(&f), true, alle, gesehen);
+        EXPECT_GT(alle.size(), 5u);
+        for (const Knoten& knoten : alle) {
+            EXPECT_FALSE(knoten.sichtbar && !knoten.eltern_sichtbar)
+                << "shown inside something hidden: " << knoten.name.toStdString();
+            EXPECT_FALSE(knoten.sichtbar && knoten.name == QStringLiteral("Liste1"));
+        }
+    }
+    // The tool frame's list, asked for itself, has no item to report either.
+    auto& login = sitzung.fenster<Login>();
+    QAccessibleInterface* liste = schnittstelle(login.Frame1->Liste1);
+    ASSERT_EQ(login.Frame1->Liste1->count(), 1);
+    EXPECT_TRUE(liste->state().invisible);
+    EXPECT_EQ(liste->childCount(), 0);
+}
+
+// A combo box is announced by its name whatever it shows; what it shows is its value, and it
+// still opens its list and holds its line edit.
+TEST_F(Vorleser, AComboBoxKeepsItsNameWhenAnEntryIsChosenOrTyped) {
+    Form1& editor = static_cast<Form1&>(zeigen<Form1>());
+    struct Fall {
+        QComboBox* box;
+        QString eintrag;
+        QString name;
+    };
+    for (const Fall& fall :
+         {Fall{editor.Combo1, QStringLiteral("5"), QStringLiteral("Tag")},
+          Fall{editor.Combo3, QStringLiteral("2008"), QStringLiteral("Jahr")},
+          Fall{editor.text_tag, QStringLiteral("Montag"), QStringLiteral("Wochentag")},
+          Fall{editor.text_stimmung, QStringLiteral("7"), QStringLiteral("Intensivität")}}) {
+        SCOPED_TRACE(fall.name.toStdString());
+        QAccessibleInterface* zugang = schnittstelle(fall.box);
+        ASSERT_NE(zugang, nullptr);
+        fall.box->setCurrentIndex(fall.box->findText(fall.eintrag));
+        emit fall.box->activated(fall.box->currentIndex());
+        EXPECT_EQ(zugang->text(QAccessible::Name), fall.name);
+        EXPECT_EQ(zugang->text(QAccessible::Value), fall.eintrag);
+        EXPECT_EQ(zugang->role(), QAccessible::ComboBox);
+        ASSERT_EQ(zugang->childCount(), 2);
+        EXPECT_EQ(zugang->child(0)->object(), fall.box->view());
+        EXPECT_EQ(zugang->child(1)->object(), fall.box->lineEdit());
+        EXPECT_EQ(zugang->indexOfChild(zugang->child(1)), 1);
+        EXPECT_EQ(vorgelesener_name(fall.box->lineEdit()), fall.name);
+
+        fall.box->setEditText(QStringLiteral("getippt"));
+        EXPECT_EQ(zugang->text(QAccessible::Name), fall.name);
+        EXPECT_EQ(zugang->text(QAccessible::Value), QStringLiteral("getippt"));
+        fall.box->setEditText(fall.eintrag);
+
+        QAccessibleActionInterface* aktionen = zugang->actionInterface();
+        ASSERT_NE(aktionen, nullptr);
+        ASSERT_TRUE(aktionen->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        aktionen->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(fall.box->view()->isVisible());
+        EXPECT_TRUE(zugang->state().expanded);
+        aktionen->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_FALSE(fall.box->view()->isVisible());
+    }
+    // The date the lists composed is announced as the date, not by the frame around it.
+    EXPECT_EQ(editor.text_datum->text(), QStringLiteral("5.Monat.2008"));
+    EXPECT_EQ(vorgelesener_name(editor.text_datum), QStringLiteral("Datum"));
+}
+
+} // namespace
