@@ -105,38 +105,37 @@ std::string zu_dateisystem(std::string_view cp1252) {
     return ergebnis;
 }
 
-std::optional<std::string> aus_dateisystem(std::string_view name) {
-    std::string ergebnis;
-    ergebnis.reserve(name.size());
-    std::size_t pos = 0;
-    while (pos < name.size()) {
-        auto zeichen = utf8_lesen(name, pos);
-        if (!zeichen) {
-            return std::nullopt;
-        }
-        auto code = code_von(*zeichen);
-        if (!code) {
-            return std::nullopt;
-        }
-        ergebnis += static_cast<char>(*code);
-    }
-    return ergebnis;
-}
+namespace {
 
-std::string aus_dateisystem_ersetzt(std::string_view name) {
+// A stored name in Windows-1252; a character without a code becomes `ersatz`, or fails the whole
+// name when there is none.
+std::optional<std::string> aus_dateisystem_mit(std::string_view name, std::optional<char> ersatz) {
     std::string ergebnis;
     ergebnis.reserve(name.size());
     std::size_t pos = 0;
     while (pos < name.size()) {
         const std::size_t vorher = pos;
-        auto zeichen = utf8_lesen(name, pos);
-        auto code = zeichen ? code_von(*zeichen) : std::nullopt;
+        const auto zeichen = utf8_lesen(name, pos);
+        const auto code = zeichen ? code_von(*zeichen) : std::nullopt;
+        if (!code && !ersatz) {
+            return std::nullopt;
+        }
         if (!zeichen) {
             pos = vorher + 1;
         }
-        ergebnis += code ? static_cast<char>(*code) : '?';
+        ergebnis += code ? static_cast<char>(*code) : *ersatz;
     }
     return ergebnis;
+}
+
+} // namespace
+
+std::optional<std::string> aus_dateisystem(std::string_view name) {
+    return aus_dateisystem_mit(name, std::nullopt);
+}
+
+std::string aus_dateisystem_ersetzt(std::string_view name) {
+    return *aus_dateisystem_mit(name, '?');
 }
 
 char klein(char c) {

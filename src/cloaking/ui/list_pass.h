@@ -4,9 +4,9 @@
 #include "cloaking/file_lister.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "platform/ui/busy_cursor.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QListWidget>
 
 #include <string>
@@ -21,15 +21,6 @@ namespace velmora {
 inline void ausstehendes_zeichnen() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-// The busy cursor while a listing or a pass works, as long work in any desktop program shows.
-class Sanduhr {
-  public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // Replaces the list's entries with the listing of `startordner`; an empty start folder or one that
 // the window's text cannot name lists nothing. Gives the number of files the listing had to leave

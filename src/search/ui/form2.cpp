@@ -5,6 +5,7 @@
 #include "library/dream_list.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "search/folder_search.h"
 #include "search/ui/wrapping_label.h"
@@ -37,15 +38,6 @@ void sortiert_füllen(QListWidget& liste, std::vector<std::string> einträge) {
     }
     liste.addItems(texte);
 }
-
-// A search through a large folder takes a moment; the pointer says so.
-class Sanduhr {
-  public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // The design texts of the two headings of the result.
 const QString inhalt_überschrift =
