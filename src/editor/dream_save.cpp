@@ -21,6 +21,11 @@ Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
                 Speicherfehler{Art::kodierung, *fehler, std::nullopt}};
     }
 
+    // Refused for an overwrite too: the editor promises 0 to 10, and the chart adds what is stored.
+    if (!ist_gültige_intensität(eintrag.stimmung)) {
+        return {Speicherausgang::abgebrochen,
+                Speicherfehler{Art::statistik, std::nullopt, StatistikFehler::intensität_ungültig}};
+    }
     const std::string& benutzer = zustand.aktueller_benutzer;
     const std::string& ordner = zustand.aktueller_ordner;
     const std::string& titel = zustand.aktueller_titel;

@@ -84,10 +84,8 @@ bool löschen_mit_zwang(int eltern_fd, const std::string& name) {
 // A new, empty file beside the target for an atomic write, under a hidden name that no list
 // shows, for the owner only; nullopt when the folder takes no new file.
 std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd) {
-    static unsigned zähler = 0;
     for (int versuch = 0; versuch < 100; ++versuch) {
-        std::string name = std::string(zwischen_anfang) + std::to_string(::getpid()) + "_" +
-                           std::to_string(zähler++) + std::string(zwischen_ende);
+        std::string name = zu_dateisystem(neuer_zwischenname());
         Deskriptor fd(::openat(ordner_fd, name.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (fd) {
@@ -133,20 +131,60 @@ void zwischendateien_aufräumen_in(int ordner_fd) {
         return;
     }
     for (const auto& e : *einträge) {
+        const pid_t schreiber = ist_zwischendatei(e.name) ? schreiber_von(e.name) : 0;
+        const bool verwaist =
+            schreiber > 0 && schreiber != ::getpid() && ::kill(schreiber, 0) != 0 && errno == ESRCH;
         if (e.art == Art::ordner) {
-            const Deskriptor unter = unterordner_öffnen(ordner_fd, e.name, true);
-            if (unter) {
+            if (verwaist) {
+                löschen_mit_zwang(ordner_fd, e.name);
+            } else if (const Deskriptor unter = unterordner_öffnen(ordner_fd, e.name, true)) {
                 zwischendateien_aufräumen_in(unter.fd());
             }
-            continue;
-        }
-        const pid_t schreiber = schreiber_von(e.name);
-        const bool verwaist = schreiber != ::getpid() &&
-                              (schreiber <= 0 || (::kill(schreiber, 0) != 0 && errno == ESRCH));
-        if (e.art == Art::datei && ist_zwischendatei(e.name) && verwaist) {
+        } else if (e.art == Art::datei && verwaist) {
             ::unlinkat(ordner_fd, e.name.c_str(), 0);
         }
     }
+}
+
+bool umbenennen(std::string_view alt, std::string_view neu, Art art) {
+    const auto quelle = finden(alt);
+    if (!quelle || quelle->art != art) {
+        return false;
+    }
+    const auto ziel = finden(neu);
+    if (!ziel || ziel->name == "." || ziel->name == ".." ||
+        ziel->name.find('\0') != std::string::npos) {
+        return false;
+    }
+    // The new name must be one name in the same folder: it must not lead the file elsewhere.
+    struct stat q {};
+    struct stat z {};
+    if (::fstat(quelle->ordner.fd(), &q) != 0 || ::fstat(ziel->ordner.fd(), &z) != 0 ||
+        q.st_dev != z.st_dev || q.st_ino != z.st_ino) {
+        return false;
+    }
+    // Windows finds an existing name in any letter case and refuses it; only a change of the
+    // letter case of the file itself passes. The lookup found the stored match, if any.
+    if (ziel->existiert()) {
+        struct stat vorhandenes {};
+        struct stat datei {};
+        if (::fstatat(ziel->ordner.fd(), ziel->name.c_str(), &vorhandenes, AT_SYMLINK_NOFOLLOW) !=
+                0 ||
+            ::fstatat(quelle->ordner.fd(), quelle->name.c_str(), &datei, AT_SYMLINK_NOFOLLOW) !=
+                0 ||
+            vorhandenes.st_ino != datei.st_ino) {
+            return false;
+        }
+    }
+    const std::string neuer_name = zu_dateisystem(neu.substr(neu.rfind(trenner) + 1));
+    if (neuer_name == quelle->name) {
+        return true;
+    }
+    if (!umbenennen_ohne_ersetzen(quelle->ordner.fd(), quelle->name, neuer_name)) {
+        return false;
+    }
+    ::fsync(quelle->ordner.fd());
+    return true;
 }
 
 } // namespace
@@ -208,44 +246,11 @@ bool datei_löschen(std::string_view pfad, bool erzwingen) {
 }
 
 bool datei_umbenennen(std::string_view alt, std::string_view neu) {
-    const auto quelle = finden(alt);
-    if (!quelle || quelle->art != Art::datei) {
-        return false;
-    }
-    const auto ziel = finden(neu);
-    if (!ziel || ziel->name == "." || ziel->name == ".." ||
-        ziel->name.find('\0') != std::string::npos) {
-        return false;
-    }
-    // The new name must be one name in the same folder: it must not lead the file elsewhere.
-    struct stat q {};
-    struct stat z {};
-    if (::fstat(quelle->ordner.fd(), &q) != 0 || ::fstat(ziel->ordner.fd(), &z) != 0 ||
-        q.st_dev != z.st_dev || q.st_ino != z.st_ino) {
-        return false;
-    }
-    // Windows finds an existing name in any letter case and refuses it; only a change of the
-    // letter case of the file itself passes. The lookup found the stored match, if any.
-    if (ziel->existiert()) {
-        struct stat vorhandenes {};
-        struct stat datei {};
-        if (::fstatat(ziel->ordner.fd(), ziel->name.c_str(), &vorhandenes, AT_SYMLINK_NOFOLLOW) !=
-                0 ||
-            ::fstatat(quelle->ordner.fd(), quelle->name.c_str(), &datei, AT_SYMLINK_NOFOLLOW) !=
-                0 ||
-            vorhandenes.st_ino != datei.st_ino) {
-            return false;
-        }
-    }
-    const std::string neuer_name = zu_dateisystem(neu.substr(neu.rfind(trenner) + 1));
-    if (neuer_name == quelle->name) {
-        return true;
-    }
-    if (!umbenennen_ohne_ersetzen(quelle->ordner.fd(), quelle->name, neuer_name)) {
-        return false;
-    }
-    ::fsync(quelle->ordner.fd());
-    return true;
+    return umbenennen(alt, neu, Art::datei);
+}
+
+bool ordner_umbenennen(std::string_view alt, std::string_view neu) {
+    return umbenennen(alt, neu, Art::ordner);
 }
 
 std::optional<std::string> gespeicherter_name(std::string_view pfad) {
@@ -341,6 +346,12 @@ bool schreibschutz_setzen(std::string_view pfad, bool an) {
 bool ist_einzelner_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string neuer_zwischenname() {
+    static unsigned zähler = 0;
+    return std::string(zwischen_anfang) + std::to_string(::getpid()) + "_" +
+           std::to_string(zähler++) + std::string(zwischen_ende);
 }
 
 bool ist_zwischendatei(std::string_view name) {

@@ -69,6 +69,9 @@ bool datei_löschen(std::string_view pfad, bool erzwingen);
 // missing, or when the new path leads out of the file's folder.
 bool datei_umbenennen(std::string_view alt, std::string_view neu);
 
+// The same for a folder: it moves whole under its new name, never onto an existing entry.
+bool ordner_umbenennen(std::string_view alt, std::string_view neu);
+
 // The last component of an existing file's path as stored.
 std::optional<std::string> gespeicherter_name(std::string_view pfad);
 
@@ -91,10 +94,14 @@ bool datei_schreiben(std::string_view pfad, std::string_view inhalt);
 // A read-only marker for tests and for the force flags: takes the write permission away.
 bool schreibschutz_setzen(std::string_view pfad, bool an);
 
-// Whether a stored name is one of the temporary files of our writes.
+// A fresh name for a temporary file or folder of this program, hidden from every list; what a
+// killed run leaves under such a name, zwischendateien_aufräumen() removes.
+std::string neuer_zwischenname();
+
+// Whether a stored name is one of the temporary files or folders of our writes.
 bool ist_zwischendatei(std::string_view name);
 
-// Removes the temporary files that writes of a program no longer running left below `ordner`
+// Removes the temporary files and folders that a program no longer running left below `ordner`
 // (a kill or a power cut between writing and renaming). Links are not entered.
 void zwischendateien_aufräumen(std::string_view ordner);
 

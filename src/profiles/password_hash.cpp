@@ -34,6 +34,12 @@ bool passwort_prüfen(std::string_view passwort, std::string_view hash) {
         return false;
     }
     const std::string gespeichert(hash);
+    // The costs are read from the hash itself: a hand-made line asking for hours of work or
+    // gigabytes of memory would freeze the login. Only a hash made with our costs is checked.
+    if (crypto_pwhash_str_needs_rehash(gespeichert.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        return false;
+    }
     return crypto_pwhash_str_verify(gespeichert.c_str(), passwort.data(), passwort.size()) == 0;
 }
 

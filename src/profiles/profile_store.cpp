@@ -36,21 +36,31 @@ bool benutzer_vorhanden(const Datenbaum& baum, std::string_view name) {
 
 namespace {
 
-bool profil_anlegen(const Datenbaum& baum, std::string_view name, std::string_view passwort) {
+// The profile of `name`, built in the folder `bau` of the data root.
+bool profil_anlegen(const Datenbaum& baum, std::string_view bau, std::string_view name,
+                    std::string_view passwort) {
     for (const auto& ordner :
-         {baum.traumordner(name), baum.statistikordner(name), baum.bilderordner(name)}) {
+         {baum.traumordner(bau), baum.statistikordner(bau), baum.bilderordner(bau)}) {
         if (!fs::ordner_erstellen(ordner)) {
             return false;
         }
     }
-    if (!ordnerliste_schreiben(baum.ordnerliste(name), {})) {
+    if (!ordnerliste_schreiben(baum.ordnerliste(bau), {})) {
         return false;
     }
     const auto hash = passwort_hashen(passwort);
-    return hash && profildatei_schreiben(baum.profildatei(name), {std::string(name), *hash});
+    const std::string profildatei =
+        datei_im_ordner(baum.benutzerordner(bau), std::string(name) + std::string(endung));
+    return hash && profildatei_schreiben(profildatei, {std::string(name), *hash});
 }
 
 } // namespace
+
+void profil_aufräumen(const Datenbaum& baum, std::string_view name) {
+    if (ist_gültiger_benutzername(name)) {
+        fs::zwischendateien_aufräumen(baum.benutzerordner(name));
+    }
+}
 
 Erstellung profil_erstellen(const Datenbaum& baum, std::string_view name,
                             std::string_view passwort) {
@@ -63,14 +73,16 @@ Erstellung profil_erstellen(const Datenbaum& baum, std::string_view name,
     if (!fs::ordner_existiert(baum.datenwurzel()) && !fs::ordner_erstellen(baum.datenwurzel())) {
         return Erstellung::fehlgeschlagen;
     }
-    const std::string benutzerordner = baum.benutzerordner(name);
-    if (!fs::ordner_erstellen(benutzerordner)) {
+    // What a creation killed half-way left in the data root goes first.
+    fs::zwischendateien_aufräumen(baum.datenwurzel());
+    const std::string bau = fs::neuer_zwischenname();
+    if (!fs::ordner_erstellen(baum.benutzerordner(bau))) {
         return Erstellung::fehlgeschlagen;
     }
-    if (!profil_anlegen(baum, name, passwort)) {
-        // Half a profile would block the name ("schon vorhanden") without a way to log in or
-        // delete it; everything in it was made just now, so it can go whole.
-        fs::ordner_löschen(benutzerordner, true);
+    if (!profil_anlegen(baum, bau, name, passwort) ||
+        !fs::ordner_umbenennen(baum.benutzerordner(bau), baum.benutzerordner(name))) {
+        // Everything in it was made just now, so it can go whole.
+        fs::ordner_löschen(baum.benutzerordner(bau), true);
         return Erstellung::fehlgeschlagen;
     }
     return Erstellung::angelegt;

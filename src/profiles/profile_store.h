@@ -24,6 +24,10 @@ Profilprüfung profil_prüfen(const Datenbaum& baum, std::string_view name,
 // ist_gültiger_benutzername refuses, without building its path.
 bool benutzer_vorhanden(const Datenbaum& baum, std::string_view name);
 
+// Removes what writes of an earlier run left behind in the user's folder when that run was killed
+// between writing and renaming a file; nothing of a running program is touched.
+void profil_aufräumen(const Datenbaum& baum, std::string_view name);
+
 enum class Erstellung {
     angelegt,
     ungültiger_name,
@@ -31,8 +35,10 @@ enum class Erstellung {
     fehlgeschlagen, // a folder or file could not be made; nothing of the profile is left behind
 };
 
-// Makes the data root when missing, the user folder with Traumordner, Statistiken and Bilder,
-// the empty folder list and, last, the profile file with the name and the password's hash.
+// Makes the data root when missing, and the user folder with Traumordner, Statistiken and Bilder,
+// the empty folder list and the profile file with the name and the password's hash. The folder
+// is built under a temporary name and given the user's name last, so a profile exists exactly
+// when its profile file does: a kill half-way leaves no folder that blocks the name.
 Erstellung profil_erstellen(const Datenbaum& baum, std::string_view name,
                             std::string_view passwort);
 

@@ -16,6 +16,15 @@ Wert als_slot(const std::string& text) {
 
 } // namespace
 
+bool ist_gültige_intensität(std::string_view stimmung) {
+    const Wert wert = als_slot(std::string(stimmung));
+    if (std::holds_alternative<Nichts>(wert)) {
+        return true;
+    }
+    const auto* zahl = std::get_if<long long>(&wert);
+    return zahl && *zahl >= 0 && *zahl <= 10;
+}
+
 StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bisher,
                                           const Tagesangaben& neu) {
     const Wert intensität = als_slot(neu.stimmung);
@@ -40,7 +49,9 @@ StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bish
         return fehler(StatistikFehler::datei_beschädigt);
     }
     const auto* bisherige_anzahl = std::get_if<long long>(&*anzahl);
-    if (!bisherige_anzahl || *bisherige_anzahl == std::numeric_limits<long long>::max()) {
+    // A day counts at least the one dream that made its file.
+    if (!bisherige_anzahl || *bisherige_anzahl < 1 ||
+        *bisherige_anzahl == std::numeric_limits<long long>::max()) {
         return fehler(StatistikFehler::datei_beschädigt);
     }
 

@@ -36,6 +36,10 @@ struct StatistikErgebnis {
     explicit operator bool() const { return !fehler.has_value(); }
 };
 
+// An intensity is a whole number from 0 to 10, or nothing: the sums of the day statistics and
+// the chart's bars are made for that range.
+bool ist_gültige_intensität(std::string_view stimmung);
+
 // `bisher` is the content of the existing file, nullopt when the date has no file yet.
 StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bisher,
                                           const Tagesangaben& neu);

@@ -22,7 +22,8 @@ std::optional<long long> als_zahl(std::string_view text) {
     if (ziffern.front() == '+' || ziffern.front() == '-') {
         ziffern.remove_prefix(1);
     }
-    if (ziffern.empty()) {
+    // One sign at most: "+-5" is no number.
+    if (ziffern.empty() || ziffern.front() < '0' || ziffern.front() > '9') {
         return std::nullopt;
     }
     long long zahl = 0;

@@ -397,20 +397,20 @@ TEST_F(Editorfenster, HauptmenueZeigtDieBibliothekOhneZuSpeichernOderZuFragen) {
         << "a new opening starts from the design texts";
 }
 
-// While the picture window or the search window works for it, the editor must stay: a close
-// through the window system (Alt+F4) would leave that window saving a fresh, empty entry.
-TEST_F(Editorfenster, GesperrterEditorLaesstSichNichtSchliessen) {
+// A close through the window system (Alt+F4) is refused: while the picture or the search window
+// works for the editor, that window would save a fresh, empty entry; and as the last window of a
+// logged-in run it would end the program with the dream names left plain.
+TEST_F(Editorfenster, EditorLaesstSichNichtSchliessen) {
     Form1& f = editor();
     f.show();
-    f.setEnabled(false);
-    f.close();
-    test::aufräumen();
-    ASSERT_EQ(sitzung.geladen<Form1>(), &f);
-    EXPECT_TRUE(f.isVisible());
-
-    f.setEnabled(true);
-    f.close();
-    EXPECT_EQ(sitzung.geladen<Form1>(), nullptr);
+    for (bool frei : {false, true}) {
+        SCOPED_TRACE(frei ? "enabled" : "disabled");
+        f.setEnabled(frei);
+        f.close();
+        test::aufräumen();
+        ASSERT_EQ(sitzung.geladen<Form1>(), &f);
+        EXPECT_TRUE(f.isVisible());
+    }
 }
 
 // A keyboard user walks the window with Tab and Shift+Tab: every control comes in the order of

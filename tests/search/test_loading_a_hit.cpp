@@ -24,7 +24,7 @@ class Treffer : public Suchfenster {
 const Traumeintrag gespeichert = {"17.11.2012",
                                   "Werktag",
                                   "Halbwach",
-                                  "11",
+                                  "09",
                                   cp1252("Staunen, \"still\""),
                                   " Treppe und Tür  ",
                                   cp1252("Im Haus, oben:\r\n\r\n  die Treppe.\r\nEnde ")};

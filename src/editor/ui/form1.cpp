@@ -546,9 +546,11 @@ void Form1::showEvent(QShowEvent* ereignis) {
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis) {
-    // Disabled, the editor waits for the picture or search window, which reads its entry and
-    // enables it again; gone, a save with picture would store a fresh, empty entry.
-    sitzung_.schließen_wenn_frei(*this, *ereignis);
+    // The editor is only open while a user is logged in: closing it would end the program with
+    // his dream names plain. It is left through "Hauptmenü", and the program through the
+    // library's "Programm beenden", which cloaks them. Disabled, it also waits for the picture or
+    // search window, which reads its entry.
+    ereignis->ignore();
 }
 
 } // namespace velmora

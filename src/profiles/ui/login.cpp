@@ -172,6 +172,7 @@ void Login::Command1_Click() {
     }
     if (zugang->prüfung == Profilprüfung::richtig) {
         sitzung_.zustand.aktueller_benutzer = zugang->name;
+        profil_aufräumen(sitzung_.baum(), zugang->name);
         Frame1->Auflisten_cmd->click();
         Frame1->Entschlüsseln_cmd->click();
         Frame1->übersprungene_melden(sitzung_.dialoge());
