@@ -1,11 +1,15 @@
 #include "cloaking/cloaking_pass.h"
 #include "cloaking/file_lister.h"
 #include "cloaking/tree_snapshot.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
 #include "store/codecs.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace velmora;
 
@@ -161,4 +165,44 @@ TEST(CloakingPass, OnlyTheFileNameIsConvertedNotItsFolders) {
     ASSERT_TRUE(datei_umschlüsseln(alt, Richtung::verschlüsseln));
     EXPECT_TRUE(dateisystem::datei_existiert(p.unter(ordner + "/") + kloak("traum.exe")));
     EXPECT_FALSE(datei_umschlüsseln(alt, Richtung::verschlüsseln)) << "the old name is gone";
+}
+
+// A large folder in which every third file would meet an existing name in another letter case:
+// each such file is skipped and counted, the other keeps its content, no file is replaced.
+TEST(GrosserOrdner, EveryCaseCollisionIsSkippedAndCountedAndNothingReplaced) {
+    test::TempProgrammordner p;
+    p.ordner("T/Viele");
+    // Written directly: the fixture needs no atomic writes, and thousands of them take long.
+    const std::filesystem::path viele = dateisystem::auflösen(p.unter("T/Viele"));
+    constexpr int anzahl = 3000;
+    int kollisionen = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "traum_%04d.exe", i);
+        std::ofstream(viele / name) << name;
+        if (i % 3 == 0) {
+            // The cloaked name in upper case: a different name, the same one ignoring case.
+            std::ofstream(viele / zu_dateisystem(gross(kloak(name)))) << "belegt";
+            ++kollisionen;
+        }
+    }
+    const auto vorher = test::baum_abbild(p.unter("T"));
+
+    auto liste = auflisten(p.unter("T"), "*.*", true, {});
+    ASSERT_EQ(liste.size(), static_cast<std::size_t>(anzahl + kollisionen));
+    int ausgewählt = -1;
+    const Durchlauf ergebnis = durchlaufen(liste, ausgewählt, Richtung::verschlüsseln);
+    // The upper-case names cannot be cloaked a second time: counted too.
+    EXPECT_EQ(ergebnis.übersprungen, 2 * kollisionen);
+    EXPECT_EQ(ergebnis.umbenannt, anzahl - kollisionen);
+
+    auto erwartet = vorher;
+    for (int i = 0; i < anzahl; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "traum_%04d.exe", i);
+        if (i % 3 != 0) {
+            test::kloakiert_erwarten(erwartet, std::string("Viele/") + name);
+        }
+    }
+    EXPECT_EQ(test::baum_abbild(p.unter("T")), erwartet);
 }
