@@ -61,16 +61,19 @@ bool umschlüsseln(const std::string& alter_pfad, Richtung richtung, Ordnerablag
     if (!ordner) {
         return false;
     }
-    // The name as stored: the lister gives it so, a list typed otherwise is looked up.
-    const auto name = ordner->datei(std::string_view(alter_pfad).substr(trenner + 1));
-    if (!name) {
-        return false;
-    }
-    const CodecErgebnis neu =
-        richtung == Richtung::verschlüsseln ? verschlüsseln(*name) : entschlüsseln(*name);
-    // The codec keeps the length of a name, so the file stays in its folder under a name of the
-    // same length; a converted name holding a separator or ".." is refused by the rename.
-    return neu && ordner->umbenennen(*name, neu.text);
+    // The name as stored: the lister gives it so, a list typed otherwise is looked up. The codec
+    // keeps the length of a name, so the file stays in its folder under a name of the same
+    // length; a converted name holding a separator or ".." is refused by the rename.
+    return ordner->umbenennen(std::string_view(alter_pfad).substr(trenner + 1),
+                              [richtung](std::string_view name) -> std::optional<std::string> {
+                                  CodecErgebnis neu = richtung == Richtung::verschlüsseln
+                                                          ? verschlüsseln(name)
+                                                          : entschlüsseln(name);
+                                  if (!neu) {
+                                      return std::nullopt;
+                                  }
+                                  return std::move(neu.text);
+                              });
 }
 
 } // namespace

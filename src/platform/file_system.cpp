@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -345,7 +346,8 @@ bool schreibschutz_setzen(std::string_view pfad, bool an) {
 
 bool ist_einzelner_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == '/' || c == '\\' || c == '\0'; });
 }
 
 std::string neuer_zwischenname() {

@@ -150,12 +150,15 @@ std::optional<Umbenennordner> Umbenennordner::öffnen(std::string_view pfad) {
     if (!roh) {
         return std::nullopt;
     }
-    Umbenennordner ordner(std::move(offen->fd));
+    Umbenennordner ordner(std::move(offen->fd), roh->size());
     for (const auto& e : *roh) {
+        if (e.art == Art::datei) {
+            ordner.dateien_.hinzufügen(fingerabdruck(e.name));
+        }
         // A name without a Windows-1252 form can neither be renamed by us nor equal one of our
         // names in any letter case.
-        if (auto name = aus_dateisystem(e.name)) {
-            ordner.eintragen(*name, e.art == Art::datei);
+        if (const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(e.name)) {
+            ordner.ohne_fall_.hinzufügen(*schlüssel);
         }
     }
     return ordner;
@@ -167,57 +170,71 @@ Umbenennordner::~Umbenennordner() {
     }
 }
 
-void Umbenennordner::eintragen(const std::string& name, bool ist_datei) {
-    namen_[name] = ist_datei;
-    ++ohne_fall_[klein(name)];
-}
-
-void Umbenennordner::austragen(const std::string& name) {
-    namen_.erase(name);
-    if (auto it = ohne_fall_.find(klein(name)); it != ohne_fall_.end() && --it->second <= 0) {
-        ohne_fall_.erase(it);
-    }
-}
-
 std::optional<std::string> Umbenennordner::datei(std::string_view name) const {
-    if (auto it = namen_.find(std::string(name)); it != namen_.end()) {
-        return it->second ? std::optional<std::string>(it->first) : std::nullopt;
+    if (dateien_.anzahl(fingerabdruck(zu_dateisystem(name))) > 0) {
+        return std::string(name);
     }
     // Rare: a name given in another letter case than stored. The smallest stored match, as the
     // path lookup takes it.
-    std::optional<std::string> treffer;
-    for (const auto& [gespeichert, ist_datei] : namen_) {
-        if (gleich_ohne_fall(gespeichert, name) && (!treffer || gespeichert < *treffer)) {
-            treffer = gespeichert;
-        }
-    }
-    if (treffer && !namen_.at(*treffer)) {
+    const auto roh = roh_lesen(fd_.fd());
+    if (!roh) {
         return std::nullopt;
     }
-    return treffer;
+    const RohEintrag* treffer = nullptr;
+    for (const auto& e : *roh) {
+        const auto gespeichert = aus_dateisystem(e.name);
+        if (gespeichert && gleich_ohne_fall(*gespeichert, name) &&
+            (!treffer || e.name < treffer->name)) {
+            treffer = &e;
+        }
+    }
+    if (!treffer || treffer->art != Art::datei) {
+        return std::nullopt;
+    }
+    return aus_dateisystem(treffer->name);
 }
 
 bool Umbenennordner::umbenennen(std::string_view alt, std::string_view neu) {
+    return umbenennen_nativ(alt, zu_dateisystem(alt), neu);
+}
+
+bool Umbenennordner::umbenennen(std::string_view name, const Umwandlung& umwandeln) {
+    std::string nativ = zu_dateisystem(name);
+    std::optional<std::string> gespeichert;
+    if (dateien_.anzahl(fingerabdruck(nativ)) == 0) {
+        gespeichert = datei(name);
+        if (!gespeichert) {
+            return false;
+        }
+        nativ = zu_dateisystem(*gespeichert);
+        name = *gespeichert;
+    }
+    const auto neu = umwandeln(name);
+    return neu && umbenennen_nativ(name, nativ, *neu);
+}
+
+bool Umbenennordner::umbenennen_nativ(std::string_view alt, const std::string& alt_nativ,
+                                      std::string_view neu) {
     if (!ist_einzelner_name(neu)) {
         return false;
     }
-    const std::string alter_name(alt);
-    const auto alte_datei = namen_.find(alter_name);
-    if (alte_datei == namen_.end() || !alte_datei->second) {
+    const std::uint64_t datei_alt = fingerabdruck(alt_nativ);
+    if (dateien_.anzahl(datei_alt) == 0) {
         return false;
     }
-    const std::string klein_neu = klein(neu);
-    const auto belegt = ohne_fall_.find(klein_neu);
-    const int andere =
-        belegt == ohne_fall_.end() ? 0 : belegt->second - (klein_neu == klein(alt) ? 1 : 0);
-    if (andere > 0) {
+    const std::uint64_t fall_alt = fingerabdruck_ohne_fall(alt);
+    const std::uint64_t fall_neu = fingerabdruck_ohne_fall(neu);
+    if (ohne_fall_.anzahl(fall_neu) - (fall_neu == fall_alt ? 1 : 0) > 0) {
         return false;
     }
-    if (!umbenennen_ohne_ersetzen(fd_.fd(), zu_dateisystem(alt), zu_dateisystem(neu))) {
+    const std::string neu_nativ = zu_dateisystem(neu);
+    if (!umbenennen_ohne_ersetzen(fd_.fd(), alt_nativ, neu_nativ)) {
         return false;
     }
-    austragen(alter_name);
-    eintragen(std::string(neu), true);
+    dateien_.entfernen(datei_alt);
+    dateien_.hinzufügen(fingerabdruck(neu_nativ));
+    ohne_fall_.entfernen(fall_alt);
+    ohne_fall_.hinzufügen(fall_neu);
     geändert_ = true;
     return true;
 }

@@ -2,12 +2,13 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/fingerprint_set.h"
 #include "platform/line_splitter.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Folders opened once for long work: a walk reads each folder once and reaches its sub-folders
@@ -64,14 +65,21 @@ class Umbenennordner {
     // separator of either kind, "." or "..", NUL) or the rename fails.
     bool umbenennen(std::string_view alt, std::string_view neu);
 
+    // Gives the plain file `name` (letter case ignored; its stored name is used) the name that
+    // `umwandeln` makes of its stored name, as umbenennen() does; false when there is no such
+    // file or `umwandeln` gives nothing.
+    using Umwandlung = std::function<std::optional<std::string>(std::string_view gespeichert)>;
+    bool umbenennen(std::string_view name, const Umwandlung& umwandeln);
+
   private:
-    explicit Umbenennordner(Deskriptor fd) : fd_(std::move(fd)) {}
-    void eintragen(const std::string& name, bool ist_datei);
-    void austragen(const std::string& name);
+    bool umbenennen_nativ(std::string_view alt, const std::string& alt_nativ, std::string_view neu);
+
+    Umbenennordner(Deskriptor fd, std::size_t einträge)
+        : fd_(std::move(fd)), dateien_(einträge), ohne_fall_(einträge) {}
 
     Deskriptor fd_;
-    std::unordered_map<std::string, bool> namen_;    // stored name -> plain file
-    std::unordered_map<std::string, int> ohne_fall_; // lower-cased name -> how many hold it
+    Fingerabdrücke dateien_;   // the stored names of plain files, byte for byte
+    Fingerabdrücke ohne_fall_; // every name of the folder, letter case ignored
     bool geändert_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -97,11 +99,35 @@ std::optional<std::string> aus_qstring(const QString& text) {
 }
 
 std::string zu_dateisystem(std::string_view cp1252) {
-    std::string ergebnis;
-    ergebnis.reserve(cp1252.size());
-    for (char c : cp1252) {
-        utf8_anhängen(ergebnis, zeichen_von(static_cast<unsigned char>(c)));
+    if (std::all_of(cp1252.begin(), cp1252.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(cp1252);
     }
+    // Names are converted by the thousand in every pass: each code's UTF-8 form is made once.
+    struct Form {
+        std::array<char, 3> bytes;
+        unsigned char länge;
+    };
+    static const std::array<Form, 256> formen = [] {
+        std::array<Form, 256> tabelle{};
+        for (int code = 0; code < 256; ++code) {
+            std::string utf8;
+            utf8_anhängen(utf8, zeichen_von(static_cast<unsigned char>(code)));
+            auto& form = tabelle[static_cast<std::size_t>(code)];
+            form.länge = static_cast<unsigned char>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), form.bytes.begin());
+        }
+        return tabelle;
+    }();
+    std::string ergebnis(cp1252.size() * 3, '\0');
+    char* ziel = ergebnis.data();
+    for (char c : cp1252) {
+        const Form& form = formen[static_cast<unsigned char>(c)];
+        for (unsigned char i = 0; i < form.länge; ++i) {
+            *ziel++ = form.bytes[i];
+        }
+    }
+    ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
     return ergebnis;
 }
 
@@ -110,6 +136,10 @@ namespace {
 // A stored name in Windows-1252; a character without a code becomes `ersatz`, or fails the whole
 // name when there is none.
 std::optional<std::string> aus_dateisystem_mit(std::string_view name, std::optional<char> ersatz) {
+    if (std::all_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(name);
+    }
     std::string ergebnis;
     ergebnis.reserve(name.size());
     std::size_t pos = 0;
@@ -138,7 +168,9 @@ std::string aus_dateisystem_ersetzt(std::string_view name) {
     return *aus_dateisystem_mit(name, '?');
 }
 
-char klein(char c) {
+namespace {
+
+char klein_berechnen(char c) {
     const auto u = static_cast<unsigned char>(c);
     if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
         return static_cast<char>(u + 0x20);
@@ -157,7 +189,7 @@ char klein(char c) {
     }
 }
 
-char gross(char c) {
+char gross_berechnen(char c) {
     const auto u = static_cast<unsigned char>(c);
     if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
         return static_cast<char>(u - 0x20);
@@ -176,18 +208,42 @@ char gross(char c) {
     }
 }
 
+// Letter case is looked up for every character of every name compared without regard to case.
+template <char (*berechnen)(char)> const std::array<char, 256>& tabelle() {
+    static const std::array<char, 256> werte = [] {
+        std::array<char, 256> t{};
+        for (int code = 0; code < 256; ++code) {
+            t[static_cast<std::size_t>(code)] = berechnen(static_cast<char>(code));
+        }
+        return t;
+    }();
+    return werte;
+}
+
+} // namespace
+
+char klein(char c) {
+    return tabelle<klein_berechnen>()[static_cast<unsigned char>(c)];
+}
+
+char gross(char c) {
+    return tabelle<gross_berechnen>()[static_cast<unsigned char>(c)];
+}
+
 std::string klein(std::string_view cp1252) {
+    const auto& klein_von = tabelle<klein_berechnen>();
     std::string ergebnis(cp1252);
     for (char& c : ergebnis) {
-        c = klein(c);
+        c = klein_von[static_cast<unsigned char>(c)];
     }
     return ergebnis;
 }
 
 std::string gross(std::string_view cp1252) {
+    const auto& gross_von = tabelle<gross_berechnen>();
     std::string ergebnis(cp1252);
     for (char& c : ergebnis) {
-        c = gross(c);
+        c = gross_von[static_cast<unsigned char>(c)];
     }
     return ergebnis;
 }
@@ -202,6 +258,52 @@ bool gleich_ohne_fall(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+namespace {
+
+// FNV-1a: quick, and a rare false match only makes a pass skip a file it could have renamed.
+constexpr std::uint64_t fnv_anfang = 14695981039346656037ull;
+constexpr std::uint64_t fnv_faktor = 1099511628211ull;
+
+std::uint64_t weiter(std::uint64_t wert, unsigned char byte) {
+    return (wert ^ byte) * fnv_faktor;
+}
+
+} // namespace
+
+std::uint64_t fingerabdruck(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+
+std::uint64_t fingerabdruck_ohne_fall(std::string_view cp1252) {
+    const auto& klein_von = tabelle<klein_berechnen>();
+    std::uint64_t wert = fnv_anfang;
+    for (char c : cp1252) {
+        wert = weiter(wert, static_cast<unsigned char>(klein_von[static_cast<unsigned char>(c)]));
+    }
+    return wert;
+}
+
+std::optional<std::uint64_t> fingerabdruck_ohne_fall_gespeichert(std::string_view name) {
+    const auto& klein_von = tabelle<klein_berechnen>();
+    std::uint64_t wert = fnv_anfang;
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const auto byte = static_cast<unsigned char>(name[pos]);
+        std::optional<unsigned char> code;
+        if (byte < 0x80) {
+            code = byte;
+            ++pos;
+        } else if (const auto zeichen = utf8_lesen(name, pos)) {
+            code = code_von(*zeichen);
+        }
+        if (!code) {
+            return std::nullopt;
+        }
+        wert = weiter(wert, static_cast<unsigned char>(klein_von[*code]));
+    }
+    return wert;
 }
 
 std::string cp1252(const char* utf8_literal) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ char gross(char c);
 std::string klein(std::string_view cp1252);
 std::string gross(std::string_view cp1252);
 bool gleich_ohne_fall(std::string_view a, std::string_view b);
+
+// A fingerprint of a name without regard to letter case: names equal without regard to case have
+// equal fingerprints. For sets of many names, where comparing strings would cost too much.
+std::uint64_t fingerabdruck_ohne_fall(std::string_view cp1252);
+// The same for a name as the file system stores it; nullopt when it has no Windows-1252 form.
+std::optional<std::uint64_t> fingerabdruck_ohne_fall_gespeichert(std::string_view name);
+// A fingerprint of the exact bytes of a name.
+std::uint64_t fingerabdruck(std::string_view bytes);
 
 // "Bitte" -> the cp1252 bytes of a UTF-8 literal in the source; for fixed texts only.
 std::string cp1252(const char* utf8_literal);
