@@ -46,39 +46,40 @@ Speicherbericht traum_ablegen(const Datenbaum& baum, Programmzustand& zustand,
     if (!ist_sicheres_datum(eintrag.datum)) {
         return abgebrochen(Art::unsicheres_datum);
     }
-    const std::string pfad = baum.traumdatei(benutzer, ordner, titel);
-
-    if (dateisystem::datei_existiert(pfad)) {
+    // Looked up once: in a folder of thousands of dreams each lookup of a new name reads the
+    // whole folder. No place means the dream folder is gone (or is a link, which holds nothing).
+    const auto ziel = dateisystem::Dateiort::suchen(baum.traumdatei(benutzer, ordner, titel));
+    if (ziel && ziel->existiert()) {
         if (!überschreiben()) {
             return {Speicherausgang::nicht_überschrieben, std::nullopt};
         }
-        if (!traumdatei_schreiben(pfad, zustand)) {
+        if (!traumdatei_schreiben(*ziel, zustand)) {
             return abgebrochen(Art::schreiben);
         }
         return {Speicherausgang::überschrieben, std::nullopt};
     }
-
-    if (!dateisystem::ordner_existiert(baum.traumordner_von(benutzer, ordner))) {
+    if (!ziel) {
         return abgebrochen(Art::ordner_fehlt);
     }
-    if (!dateisystem::ordner_existiert(baum.statistikordner(benutzer))) {
+    const auto statistik =
+        dateisystem::Dateiort::suchen(baum.statistikdatei(benutzer, eintrag.datum));
+    if (!statistik) {
         return abgebrochen(Art::statistikordner_fehlt);
     }
-    const std::string statistik = baum.statistikdatei(benutzer, eintrag.datum);
-    auto neu = statistik_vorbereiten(statistik, {eintrag.stimmung, eintrag.traumart, titel,
-                                                 eintrag.tag, eintrag.traumzeichen, ordner});
+    auto neu = statistik_vorbereiten(*statistik, {eintrag.stimmung, eintrag.traumart, titel,
+                                                  eintrag.tag, eintrag.traumzeichen, ordner});
     if (!neu) {
         return {Speicherausgang::abgebrochen,
                 Speicherfehler{Art::statistik, std::nullopt, neu.fehler}};
     }
 
-    if (!traumdatei_schreiben(pfad, zustand)) {
+    if (!traumdatei_schreiben(*ziel, zustand)) {
         return abgebrochen(Art::schreiben);
     }
-    if (!statistik_schreiben(statistik, neu)) {
+    if (!statistik_schreiben(*statistik, neu)) {
         // A dream file that the statistics do not count would be counted by no later save:
         // take it back, so that the whole save can simply be repeated.
-        dateisystem::datei_löschen(pfad, true);
+        ziel->löschen();
         return abgebrochen(Art::statistik_schreiben);
     }
     return {Speicherausgang::neu_geschrieben, std::nullopt};

@@ -28,12 +28,24 @@ std::optional<Kodierfehler> eintrag_kodieren(const Traumeintrag& eintrag,
     return std::nullopt;
 }
 
-bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand) {
+namespace {
+
+Traumeintrag aus_puffern(const Programmzustand& zustand) {
     Traumeintrag kodiert;
     for (Traumfeld welches : alle_traumfelder) {
         feld(kodiert, welches) = puffer(zustand, welches);
     }
-    return traumdatei_schreiben(pfad, kodiert);
+    return kodiert;
+}
+
+} // namespace
+
+bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand) {
+    return traumdatei_schreiben(pfad, aus_puffern(zustand));
+}
+
+bool traumdatei_schreiben(const dateisystem::Dateiort& ort, const Programmzustand& zustand) {
+    return traumdatei_schreiben(ort, aus_puffern(zustand));
 }
 
 void puffer_füllen(Programmzustand& zustand, const Traumeintrag& gespeichert) {

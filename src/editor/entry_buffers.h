@@ -16,6 +16,7 @@ std::optional<Kodierfehler> eintrag_kodieren(const Traumeintrag& eintrag, Progra
 
 // Writes the seven buffers as the dream file at `pfad`; false when it could not be written.
 bool traumdatei_schreiben(std::string_view pfad, const Programmzustand& zustand);
+bool traumdatei_schreiben(const dateisystem::Dateiort& ort, const Programmzustand& zustand);
 
 // Takes the encoded fields of a dream file that was read into the buffers.
 void puffer_füllen(Programmzustand& zustand, const Traumeintrag& gespeichert);

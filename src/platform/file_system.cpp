@@ -274,13 +274,14 @@ std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
     return std::move(inhalt->einträge);
 }
 
-std::optional<std::string> datei_lesen(std::string_view pfad) {
-    const auto ort = finden(pfad);
-    if (!ort || ort->art != Art::datei) {
+namespace {
+
+std::optional<std::string> lesen_an(const Ort& ort) {
+    if (ort.art != Art::datei) {
         return std::nullopt;
     }
     // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang.
-    const Deskriptor datei(::openat(ort->ordner.fd(), ort->name.c_str(),
+    const Deskriptor datei(::openat(ort.ordner.fd(), ort.name.c_str(),
                                     O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat st {};
     if (!datei || ::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -304,33 +305,83 @@ std::optional<std::string> datei_lesen(std::string_view pfad) {
     }
 }
 
-bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
-    const auto ort = finden(pfad);
-    if (!ort || ort->name == "." || (ort->art != Art::keine && ort->art != Art::datei) ||
-        (ort->art == Art::datei && schreibgeschützt(ort->modus))) {
+bool schreiben_an(const Ort& ort, std::string_view inhalt) {
+    if (ort.name == "." || (ort.art != Art::keine && ort.art != Art::datei) ||
+        (ort.art == Art::datei && schreibgeschützt(ort.modus))) {
         return false;
     }
-    auto zwischen = zwischendatei_anlegen(ort->ordner.fd());
+    auto zwischen = zwischendatei_anlegen(ort.ordner.fd());
     if (!zwischen) {
         return false;
     }
     auto& [zwischenname, fd] = *zwischen;
     // An existing file keeps its permissions, as it would if it were written in place.
-    bool gelungen = ort->art != Art::datei || ::fchmod(fd.fd(), ort->modus & 07777) == 0;
+    bool gelungen = ort.art != Art::datei || ::fchmod(fd.fd(), ort.modus & 07777) == 0;
     // A full disk must show here, before the old content is replaced: every byte written, and
     // on the disk, or the target stays as it was.
     gelungen = gelungen && alles_schreiben(fd.fd(), inhalt) && ::fsync(fd.fd()) == 0;
     gelungen = ::close(fd.fd()) == 0 && gelungen;
     fd = Deskriptor();
-    gelungen = gelungen && ::renameat(ort->ordner.fd(), zwischenname.c_str(), ort->ordner.fd(),
-                                      ort->name.c_str()) == 0;
+    gelungen = gelungen && ::renameat(ort.ordner.fd(), zwischenname.c_str(), ort.ordner.fd(),
+                                      ort.name.c_str()) == 0;
     if (!gelungen) {
-        ::unlinkat(ort->ordner.fd(), zwischenname.c_str(), 0);
+        ::unlinkat(ort.ordner.fd(), zwischenname.c_str(), 0);
         return false;
     }
     // The new name in the folder must reach the disk as well, or a power cut could bring back
     // the old content after the user was told the dream is saved.
-    ::fsync(ort->ordner.fd());
+    ::fsync(ort.ordner.fd());
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> datei_lesen(std::string_view pfad) {
+    const auto ort = finden(pfad);
+    return ort ? lesen_an(*ort) : std::nullopt;
+}
+
+bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
+    const auto ort = finden(pfad);
+    return ort && schreiben_an(*ort, inhalt);
+}
+
+std::optional<Dateiort> Dateiort::suchen(std::string_view pfad) {
+    auto ort = finden(pfad);
+    if (!ort) {
+        return std::nullopt;
+    }
+    return Dateiort(std::make_unique<Ort>(std::move(*ort)));
+}
+
+Dateiort::Dateiort(std::unique_ptr<Ort> ort) : ort_(std::move(ort)) {}
+Dateiort::Dateiort(Dateiort&&) noexcept = default;
+Dateiort& Dateiort::operator=(Dateiort&&) noexcept = default;
+Dateiort::~Dateiort() = default;
+
+bool Dateiort::existiert() const {
+    return ort_->art == Art::datei;
+}
+
+std::optional<std::string> Dateiort::lesen() const {
+    return lesen_an(*ort_);
+}
+
+bool Dateiort::schreiben(std::string_view inhalt) const {
+    if (!schreiben_an(*ort_, inhalt)) {
+        return false;
+    }
+    // What stands there now is the file just written.
+    ort_->art = Art::datei;
+    art_von(ort_->ordner.fd(), ort_->name, &ort_->modus);
+    return true;
+}
+
+bool Dateiort::löschen() const {
+    if (ort_->art != Art::datei || ::unlinkat(ort_->ordner.fd(), ort_->name.c_str(), 0) != 0) {
+        return false;
+    }
+    ort_->art = Art::keine;
     return true;
 }
 

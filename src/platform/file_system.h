@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,32 @@ std::optional<std::string> datei_lesen(std::string_view pfad);
 // missing or the target is read-only, a link or a folder, or when the disk takes not all of it;
 // the target then keeps its old content.
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt);
+
+struct Ort;
+
+// A file's place, looked up once: the open folder that holds it and its name there. Work that
+// checks a file and then reads or writes it needs no second lookup, which in a large folder means
+// a second reading of the whole folder.
+class Dateiort {
+  public:
+    // nullopt when the folder part is missing or leads through a link below the anchor.
+    static std::optional<Dateiort> suchen(std::string_view pfad);
+    Dateiort(Dateiort&&) noexcept;
+    Dateiort& operator=(Dateiort&&) noexcept;
+    ~Dateiort();
+
+    // Whether a plain file stands there.
+    bool existiert() const;
+    // As datei_lesen() and datei_schreiben().
+    std::optional<std::string> lesen() const;
+    bool schreiben(std::string_view inhalt) const;
+    // As datei_löschen(pfad, true).
+    bool löschen() const;
+
+  private:
+    explicit Dateiort(std::unique_ptr<Ort> ort);
+    std::unique_ptr<Ort> ort_;
+};
 
 // A read-only marker for tests and for the force flags: takes the write permission away.
 bool schreibschutz_setzen(std::string_view pfad, bool an);

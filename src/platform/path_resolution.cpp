@@ -155,8 +155,15 @@ std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view
     if (!einträge) {
         return std::nullopt;
     }
+    // Names equal without regard to case have UTF-8 forms of equal length (every Windows-1252
+    // letter and its other case take the same number of bytes), so most names of a large folder
+    // are passed over without being read.
+    const std::size_t länge = genau.size();
     std::optional<std::string> treffer;
     for (const auto& e : *einträge) {
+        if (e.name.size() != länge) {
+            continue;
+        }
         auto als_text = aus_dateisystem(e.name);
         if (als_text && gleich_ohne_fall(*als_text, name) && (!treffer || e.name < *treffer)) {
             treffer = e.name;

@@ -82,10 +82,15 @@ StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bish
 }
 
 StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangaben& neu) {
-    if (!dateisystem::datei_existiert(pfad)) {
+    const auto ort = dateisystem::Dateiort::suchen(pfad);
+    return ort ? statistik_vorbereiten(*ort, neu) : statistik_fortschreiben(std::nullopt, neu);
+}
+
+StatistikErgebnis statistik_vorbereiten(const dateisystem::Dateiort& ort, const Tagesangaben& neu) {
+    if (!ort.existiert()) {
         return statistik_fortschreiben(std::nullopt, neu);
     }
-    auto inhalt = dateisystem::datei_lesen(pfad);
+    auto inhalt = ort.lesen();
     if (!inhalt) {
         return fehler(StatistikFehler::datei_unlesbar);
     }
@@ -94,6 +99,10 @@ StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangabe
 
 bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebnis) {
     return ergebnis && satzdatei_schreiben(pfad, ergebnis.zeilen);
+}
+
+bool statistik_schreiben(const dateisystem::Dateiort& ort, const StatistikErgebnis& ergebnis) {
+    return ergebnis && satzdatei_schreiben(ort, ergebnis.zeilen);
 }
 
 std::optional<Tagesstatistik> tagesstatistik_aus(std::string_view inhalt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_system.h"
 #include "store/record_file.h"
 
 #include <optional>
@@ -44,10 +45,12 @@ bool ist_gültige_intensität(std::string_view stimmung);
 StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bisher,
                                           const Tagesangaben& neu);
 
-// The same for the file at `pfad`, read when it exists.
+// The same for the file at `pfad` or `ort`, read when it exists.
 StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangaben& neu);
+StatistikErgebnis statistik_vorbereiten(const dateisystem::Dateiort& ort, const Tagesangaben& neu);
 
 bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebnis);
+bool statistik_schreiben(const dateisystem::Dateiort& ort, const StatistikErgebnis& ergebnis);
 
 // The seven lines as the chart reads them back: sum, count, type and folder into number-or-text
 // slots, the titles, the weekday and the dream signs as texts.

@@ -121,12 +121,24 @@ KodierErgebnis eintrag_kodieren(const Traumeintrag& eintrag) {
     return ergebnis;
 }
 
-bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert) {
+namespace {
+
+std::vector<Wert> werte_von(const Traumeintrag& kodiert) {
     std::vector<Wert> werte;
     for (Traumfeld welches : alle_traumfelder) {
         werte.emplace_back(feld(kodiert, welches));
     }
-    return satzdatei_schreiben(pfad, werte);
+    return werte;
+}
+
+} // namespace
+
+bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert) {
+    return satzdatei_schreiben(pfad, werte_von(kodiert));
+}
+
+bool traumdatei_schreiben(const dateisystem::Dateiort& ort, const Traumeintrag& kodiert) {
+    return satzdatei_schreiben(ort, werte_von(kodiert));
 }
 
 } // namespace velmora

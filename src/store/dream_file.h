@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_system.h"
 #include "store/dream_entry.h"
 
 #include <optional>
@@ -65,5 +66,6 @@ KodierErgebnis eintrag_kodieren(const Traumeintrag& eintrag);
 
 // Writes the seven encoded fields whole and atomically; false when the file could not be written.
 bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert);
+bool traumdatei_schreiben(const dateisystem::Dateiort& ort, const Traumeintrag& kodiert);
 
 } // namespace velmora

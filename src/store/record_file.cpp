@@ -47,13 +47,25 @@ std::string als_text(const Wert& wert) {
     return {};
 }
 
-bool satzdatei_schreiben(std::string_view pfad, const std::vector<Wert>& werte) {
+namespace {
+
+std::string satzinhalt(const std::vector<Wert>& werte) {
     std::string inhalt;
     for (const auto& wert : werte) {
         inhalt += zeile_von(wert);
         inhalt += "\r\n";
     }
-    return dateisystem::datei_schreiben(pfad, inhalt);
+    return inhalt;
+}
+
+} // namespace
+
+bool satzdatei_schreiben(std::string_view pfad, const std::vector<Wert>& werte) {
+    return dateisystem::datei_schreiben(pfad, satzinhalt(werte));
+}
+
+bool satzdatei_schreiben(const dateisystem::Dateiort& ort, const std::vector<Wert>& werte) {
+    return ort.schreiben(satzinhalt(werte));
 }
 
 bool zeilendatei_schreiben(std::string_view pfad, const std::vector<std::string>& zeilen) {

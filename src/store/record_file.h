@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_system.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ std::string als_text(const Wert& wert);
 
 // Writes the values, each on a line of its own (a number as blank, digits, blank), atomically.
 bool satzdatei_schreiben(std::string_view pfad, const std::vector<Wert>& werte);
+bool satzdatei_schreiben(const dateisystem::Dateiort& ort, const std::vector<Wert>& werte);
 // The same for a line file of texts (the folder list).
 bool zeilendatei_schreiben(std::string_view pfad, const std::vector<std::string>& zeilen);
 
