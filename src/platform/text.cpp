@@ -97,6 +97,10 @@ std::optional<std::string> aus_qstring(const QString& text) {
 }
 
 std::string zu_dateisystem(std::string_view cp1252) {
+    return zu_utf8(cp1252);
+}
+
+std::string zu_utf8(std::string_view cp1252) {
     std::string ergebnis;
     ergebnis.reserve(cp1252.size());
     for (char c : cp1252) {

@@ -4,10 +4,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -149,5 +152,42 @@ TEST(QtDialoge, AnInputBoxGivesTheTypedTextOrTheEmptyTextWhenCancelled) {
         EXPECT_EQ(aufforderung, QStringLiteral("Gib den neuen Namen ein:\nz.B. 005_haustraum"));
         EXPECT_EQ(titel, fall.gezeigter_titel);
         EXPECT_EQ(vorgelesen, fall.vorgelesener_titel);
+    }
+}
+
+TEST(QtDialoge, AFolderBoxGivesTheChosenFolderOrTheEmptyTextWhenCancelled) {
+    QTemporaryDir start;
+    ASSERT_TRUE(start.isValid());
+    ASSERT_TRUE(QDir(start.path()).mkdir(QStringLiteral("Ablage")));
+    const QString ablage = start.filePath(QStringLiteral("Ablage"));
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        QString titel, ordner, auswählen, zurück;
+        bool nur_ordner = false;
+        sobald_offen([&](QWidget& box) {
+            auto& wahl = dynamic_cast<QFileDialog&>(box);
+            titel = wahl.windowTitle();
+            ordner = wahl.directory().absolutePath();
+            auswählen = wahl.labelText(QFileDialog::Accept);
+            zurück = wahl.labelText(QFileDialog::Reject);
+            nur_ordner = wahl.fileMode() == QFileDialog::Directory &&
+                         wahl.testOption(QFileDialog::ShowDirsOnly);
+            if (abbrechen) {
+                wahl.reject();
+            } else {
+                // The user goes into the folder and takes it.
+                wahl.setDirectory(ablage);
+                static_cast<QDialog&>(wahl).accept();
+            }
+        });
+        QtDialoge dialoge;
+        const QString gewählt =
+            dialoge.ordner_wählen(QStringLiteral("Zielordner für den Export wählen"), start.path());
+        EXPECT_EQ(gewählt, abbrechen ? QString() : ablage);
+        EXPECT_EQ(titel, QStringLiteral("Zielordner für den Export wählen"));
+        EXPECT_EQ(ordner, QDir(start.path()).absolutePath());
+        EXPECT_EQ(auswählen, QStringLiteral("Auswählen"));
+        EXPECT_EQ(zurück, QStringLiteral("Abbrechen"));
+        EXPECT_TRUE(nur_ordner);
     }
 }
