@@ -164,13 +164,17 @@ std::string inhaltsseite(std::string_view benutzer, const std::vector<Exportordn
                          const Kalendertag& heute) {
     std::string html = kopf(tagebuch_von(benutzer), "");
     html += "<h1>" + tagebuch_von(benutzer) + "</h1>\n<p class=\"unterzeile\">";
-    std::size_t träume = 0;
+    std::size_t beschädigt = 0;
     for (const auto& o : ordner) {
-        träume += o.träume.size();
+        beschädigt += static_cast<std::size_t>(std::count_if(
+            o.träume.begin(), o.träume.end(), [](const auto& t) { return !t.eintrag; }));
     }
-    html += anzahl(träume, "Traum", "Träume") + " in " +
-            anzahl(ordner.size(), "Ordner", "Ordnern") + " · exportiert am " +
-            deutsches_datum(heute) + "</p>\n";
+    html += anzahl(static_cast<std::size_t>(anzahl_träume(ordner)), "Traum", "Träume") + " in " +
+            anzahl(ordner.size(), "Ordner", "Ordnern");
+    if (beschädigt > 0) {
+        html += ", davon " + std::to_string(beschädigt) + " beschädigt";
+    }
+    html += " · exportiert am " + deutsches_datum(heute) + "</p>\n";
     if (ordner.empty()) {
         html += "<p class=\"leer\">Es gibt noch keine Ordner.</p>\n";
     }

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 constexpr int höchste_nummer = 999;
 
 fs::path echter_pfad(const fs::path& pfad) {
+    if (pfad.empty()) {
+        return {};
+    }
     std::error_code fehler;
     fs::path echt = fs::weakly_canonical(fs::absolute(pfad, fehler), fehler);
     return fehler ? fs::path() : echt;

@@ -1,4 +1,5 @@
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_texts.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractButton>
@@ -6,12 +7,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -190,4 +193,18 @@ TEST(QtDialoge, AFolderBoxGivesTheChosenFolderOrTheEmptyTextWhenCancelled) {
         EXPECT_EQ(zurück, QStringLiteral("Abbrechen"));
         EXPECT_TRUE(nur_ordner);
     }
+}
+
+// The folder dialog is Qt's own where the platform has none: its columns, places and menus speak
+// German once Qt's translations are loaded.
+TEST(QtDialoge, QtsOwnTextsAreGerman) {
+    const QFileSystemModel vorher;
+    EXPECT_EQ(vorher.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Size"));
+    QTranslator* übersetzung = qt_texte_deutsch(*QCoreApplication::instance());
+    ASSERT_NE(übersetzung, nullptr) << "Qt's translations are not installed";
+    const QFileSystemModel modell;
+    EXPECT_EQ(modell.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    EXPECT_EQ(modell.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Größe"));
+    QCoreApplication::removeTranslator(übersetzung);
+    delete übersetzung;
 }

@@ -69,7 +69,11 @@ TEST_F(Export, TheIndexListsTheFoldersInListOrderAndTheirDreamsByDateTheDamagedO
     EXPECT_EQ(bericht.bilder_unlesbar, 0);
     EXPECT_EQ(ordner.filename().string(), "Velmora-Export Jürgen 2024-05-01");
 
-    const auto index = index_lesen(datei_inhalt(ordner / "index.html"));
+    const QByteArray html = datei_inhalt(ordner / "index.html");
+    EXPECT_TRUE(html.contains("<h1>Traumtagebuch von Jürgen</h1>"));
+    EXPECT_TRUE(
+        html.contains("7 Träume in 3 Ordnern, davon 1 beschädigt · exportiert am 1.5.2024"));
+    const auto index = index_lesen(html);
     std::vector<std::pair<QString, QStringList>> gelesen;
     for (const auto& o : index) {
         QStringList titel;
