@@ -24,6 +24,10 @@ class Dialoge {
     // A cancelled box gives the empty text.
     virtual QString eingabe(const QString& aufforderung, const QString& titel,
                             const QString& vorgabe = QString()) = 0;
+
+    // A folder of the machine, chosen in the platform's folder dialog that opens in `start`; its
+    // path as the machine has it, or the empty text when the dialog was cancelled.
+    virtual QString ordner_wählen(const QString& titel, const QString& start) = 0;
 };
 
 } // namespace velmora

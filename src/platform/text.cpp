@@ -99,6 +99,10 @@ std::optional<std::string> aus_qstring(const QString& text) {
 }
 
 std::string zu_dateisystem(std::string_view cp1252) {
+    return zu_utf8(cp1252);
+}
+
+std::string zu_utf8(std::string_view cp1252) {
     if (std::all_of(cp1252.begin(), cp1252.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         return std::string(cp1252);

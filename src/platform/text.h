@@ -18,6 +18,10 @@ namespace velmora {
 QString zu_qstring(std::string_view cp1252);
 std::optional<std::string> aus_qstring(const QString& text);
 
+// Text for other programs (exported pages and tables): UTF-8, whatever the file system uses.
+// Lossless for all 256 codes.
+std::string zu_utf8(std::string_view cp1252);
+
 // File-system edge (UTF-8 on Linux). Lossless for all 256 codes; a stored name that holds a
 // character outside Windows-1252 has no cp1252 form and gives nullopt.
 std::string zu_dateisystem(std::string_view cp1252);

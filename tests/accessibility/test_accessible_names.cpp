@@ -188,6 +188,7 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("Command4"), QStringLiteral("Traum umbenennen")},
               {QStringLiteral("Command2"), QStringLiteral("Traum ansehen")},
               {QStringLiteral("Command5"), QStringLiteral("Statistiken")},
+              {QStringLiteral("exportieren_cmd"), QStringLiteral("Tagebuch exportieren")},
               {QStringLiteral("Command1"), QStringLiteral("Programm beenden")}},
              werkzeugrahmen},
             {"Form1",

@@ -1,14 +1,20 @@
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_texts.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -150,4 +156,55 @@ TEST(QtDialoge, AnInputBoxGivesTheTypedTextOrTheEmptyTextWhenCancelled) {
         EXPECT_EQ(titel, fall.gezeigter_titel);
         EXPECT_EQ(vorgelesen, fall.vorgelesener_titel);
     }
+}
+
+TEST(QtDialoge, AFolderBoxGivesTheChosenFolderOrTheEmptyTextWhenCancelled) {
+    QTemporaryDir start;
+    ASSERT_TRUE(start.isValid());
+    ASSERT_TRUE(QDir(start.path()).mkdir(QStringLiteral("Ablage")));
+    const QString ablage = start.filePath(QStringLiteral("Ablage"));
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        QString titel, ordner, auswählen, zurück;
+        bool nur_ordner = false;
+        sobald_offen([&](QWidget& box) {
+            auto& wahl = dynamic_cast<QFileDialog&>(box);
+            titel = wahl.windowTitle();
+            ordner = wahl.directory().absolutePath();
+            auswählen = wahl.labelText(QFileDialog::Accept);
+            zurück = wahl.labelText(QFileDialog::Reject);
+            nur_ordner = wahl.fileMode() == QFileDialog::Directory &&
+                         wahl.testOption(QFileDialog::ShowDirsOnly);
+            if (abbrechen) {
+                wahl.reject();
+            } else {
+                // The user goes into the folder and takes it.
+                wahl.setDirectory(ablage);
+                static_cast<QDialog&>(wahl).accept();
+            }
+        });
+        QtDialoge dialoge;
+        const QString gewählt =
+            dialoge.ordner_wählen(QStringLiteral("Zielordner für den Export wählen"), start.path());
+        EXPECT_EQ(gewählt, abbrechen ? QString() : ablage);
+        EXPECT_EQ(titel, QStringLiteral("Zielordner für den Export wählen"));
+        EXPECT_EQ(ordner, QDir(start.path()).absolutePath());
+        EXPECT_EQ(auswählen, QStringLiteral("Auswählen"));
+        EXPECT_EQ(zurück, QStringLiteral("Abbrechen"));
+        EXPECT_TRUE(nur_ordner);
+    }
+}
+
+// The folder dialog is Qt's own where the platform has none: its columns, places and menus speak
+// German once Qt's translations are loaded.
+TEST(QtDialoge, QtsOwnTextsAreGerman) {
+    const QFileSystemModel vorher;
+    EXPECT_EQ(vorher.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Size"));
+    QTranslator* übersetzung = qt_texte_deutsch(*QCoreApplication::instance());
+    ASSERT_NE(übersetzung, nullptr) << "Qt's translations are not installed";
+    const QFileSystemModel modell;
+    EXPECT_EQ(modell.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    EXPECT_EQ(modell.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Größe"));
+    QCoreApplication::removeTranslator(übersetzung);
+    delete übersetzung;
 }

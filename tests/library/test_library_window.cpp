@@ -1,8 +1,8 @@
 #include "cloaking/ui/tool_frame.h"
 #include "editor/ui/form1.h"
-#include "library/dream_list.h"
 #include "library/library_fixture.h"
 #include "store/codecs.h"
+#include "store/dream_list.h"
 
 #include <QScreen>
 

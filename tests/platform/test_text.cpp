@@ -12,6 +12,7 @@ TEST(Text, EveryCodeSurvivesBothEdges) {
     auto zurück_vom_fenster = aus_qstring(zu_qstring(alle));
     ASSERT_TRUE(zurück_vom_fenster.has_value());
     EXPECT_EQ(*zurück_vom_fenster, alle);
+    EXPECT_EQ(QString::fromStdString(zu_utf8(alle)), zu_qstring(alle));
     auto zurück_vom_dateisystem = aus_dateisystem(zu_dateisystem(alle));
     ASSERT_TRUE(zurück_vom_dateisystem.has_value());
     EXPECT_EQ(*zurück_vom_dateisystem, alle);
@@ -32,6 +33,7 @@ TEST(Text, KnownCharactersMapToTheirCodes) {
         SCOPED_TRACE(fall.utf8);
         EXPECT_EQ(aus_qstring(QString::fromUtf8(fall.utf8)), fall.cp1252);
         EXPECT_EQ(zu_dateisystem(fall.cp1252), fall.utf8);
+        EXPECT_EQ(zu_utf8(fall.cp1252), fall.utf8);
     }
 }
 

@@ -1,6 +1,19 @@
 #include "support/scripted_dialogs.h"
 
 namespace velmora::test {
+namespace {
+
+// The next prepared text; none left means the box was cancelled.
+QString nächste(std::deque<QString>& vorrat) {
+    if (vorrat.empty()) {
+        return {};
+    }
+    QString text = vorrat.front();
+    vorrat.pop_front();
+    return text;
+}
+
+} // namespace
 
 void ScriptedDialoge::antworten(std::initializer_list<Antwort> antworten) {
     antworten_.insert(antworten_.end(), antworten);
@@ -8,6 +21,10 @@ void ScriptedDialoge::antworten(std::initializer_list<Antwort> antworten) {
 
 void ScriptedDialoge::eingaben(std::initializer_list<QString> texte) {
     eingaben_.insert(eingaben_.end(), texte);
+}
+
+void ScriptedDialoge::ordner(std::initializer_list<QString> pfade) {
+    ordner_.insert(ordner_.end(), pfade);
 }
 
 Antwort ScriptedDialoge::meldung(const QString& text, Symbol symbol, Knöpfe knöpfe,
@@ -31,12 +48,12 @@ Antwort ScriptedDialoge::meldung(const QString& text, Symbol symbol, Knöpfe kn�
 QString ScriptedDialoge::eingabe(const QString& aufforderung, const QString& titel,
                                  const QString& vorgabe) {
     eingabeboxen.push_back({aufforderung, titel, vorgabe});
-    if (eingaben_.empty()) {
-        return {};
-    }
-    QString text = eingaben_.front();
-    eingaben_.pop_front();
-    return text;
+    return nächste(eingaben_);
+}
+
+QString ScriptedDialoge::ordner_wählen(const QString& titel, const QString& start) {
+    ordnerwahlen.push_back({titel, start});
+    return nächste(ordner_);
 }
 
 QStringList ScriptedDialoge::texte() const {
@@ -52,6 +69,8 @@ void ScriptedDialoge::leeren() {
     eingabeboxen.clear();
     antworten_.clear();
     eingaben_.clear();
+    ordnerwahlen.clear();
+    ordner_.clear();
     unerwartet = 0;
 }
 

@@ -5,13 +5,14 @@
 #include "cloaking/ui/tool_frame.h"
 #include "editor/ui/dream_loading.h"
 #include "editor/ui/form1.h"
-#include "library/dream_list.h"
+#include "export/ui/export_start.h"
 #include "library/dream_management.h"
 #include "library/list_search.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
+#include "store/dream_list.h"
 #include "store/folder_list.h"
 
 #include <QCloseEvent>
@@ -65,6 +66,8 @@ Form3::Form3(Sitzung& sitzung)
       Command4(benannt(new QPushButton(QStringLiteral("Traum umbenennen"), this), "Command4")),
       Command2(benannt(new QPushButton(QStringLiteral("Traum ansehen"), this), "Command2")),
       Command5(benannt(new QPushButton(QStringLiteral("Statistiken"), this), "Command5")),
+      exportieren_cmd(benannt(new QPushButton(QStringLiteral("Tagebuch exportieren…"), this),
+                              "exportieren_cmd")),
       Command1(benannt(new QPushButton(QStringLiteral("Programm beenden"), this), "Command1")),
       Frame1(new Werkzeugrahmen(this)), sitzung_(sitzung) {
     setObjectName(QStringLiteral("Form3"));
@@ -104,6 +107,8 @@ Form3::Form3(Sitzung& sitzung)
     connect(träume_löschen_cmd, &QPushButton::clicked, this,
             [this] { träume_löschen_cmd_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { statistiken_öffnen(sitzung_, *this); });
+    connect(exportieren_cmd, &QPushButton::clicked, this,
+            [this] { export_starten(sitzung_, *this); });
 
     laden();
 
@@ -126,7 +131,7 @@ void Form3::anordnen() {
         liste->setAccessibleName(label->text());
     }
     for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
-                               Command2, Command5, Command1}) {
+                               Command2, Command5, exportieren_cmd, Command1}) {
         knopf->setMinimumHeight(34);
         // Enter presses the button that has the focus, as Space does.
         knopf->setAutoDefault(true);
@@ -180,7 +185,13 @@ void Form3::anordnen() {
     auto* unten = new QHBoxLayout;
     Command5->setMinimumWidth(160);
     Command1->setMinimumWidth(160);
+    exportieren_cmd->setMinimumWidth(160);
+    // Read without the dots, which a screen reader would spell out.
+    exportieren_cmd->setAccessibleName(QStringLiteral("Tagebuch exportieren"));
+    exportieren_cmd->setToolTip(
+        QStringLiteral("Alle Träume als Seiten für den Browser und als Tabelle speichern"));
     unten->addWidget(Command5);
+    unten->addWidget(exportieren_cmd);
     unten->addStretch(1);
     unten->addWidget(Command1);
 

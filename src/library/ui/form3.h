@@ -32,6 +32,8 @@ class Form3 : public QWidget {
     QPushButton* Command4;
     QPushButton* Command2;
     QPushButton* Command5;
+    // Beside the chart, and after it in the tab order: a copy of the diary to read elsewhere.
+    QPushButton* exportieren_cmd;
     QPushButton* Command1;
     Werkzeugrahmen* Frame1;
 

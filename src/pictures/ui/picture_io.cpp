@@ -40,6 +40,23 @@ QImage aus_datei(const QString& pfad, QSize rahmen) {
     return lesen(datei, rahmen);
 }
 
+std::optional<QByteArray> kodiert(const QImage& bild, const char* format) {
+    if (bild.isNull()) {
+        return std::nullopt;
+    }
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    if (!puffer.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    QImageWriter schreiber(&puffer, format);
+    if (!schreiber.write(bild)) {
+        return std::nullopt;
+    }
+    puffer.close();
+    return daten;
+}
+
 } // namespace
 
 QImage bild_aus_daten(const QByteArray& daten) {
@@ -60,20 +77,11 @@ QImage vorschau_aus_datei(const QString& pfad, QSize rahmen) {
 }
 
 std::optional<QByteArray> als_bmp(const QImage& bild) {
-    if (bild.isNull()) {
-        return std::nullopt;
-    }
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    if (!puffer.open(QIODevice::WriteOnly)) {
-        return std::nullopt;
-    }
-    QImageWriter schreiber(&puffer, "BMP");
-    if (!schreiber.write(bild)) {
-        return std::nullopt;
-    }
-    puffer.close();
-    return daten;
+    return kodiert(bild, "BMP");
+}
+
+std::optional<QByteArray> als_png(const QImage& bild) {
+    return kodiert(bild, "PNG");
 }
 
 } // namespace velmora

@@ -21,5 +21,7 @@ QImage vorschau_aus_datei(const QString& pfad, QSize rahmen);
 
 // The picture as a Windows bitmap at its own size; nullopt for a null picture or a failed write.
 std::optional<QByteArray> als_bmp(const QImage& bild);
+// The same as a PNG file, as browsers show it.
+std::optional<QByteArray> als_png(const QImage& bild);
 
 } // namespace velmora

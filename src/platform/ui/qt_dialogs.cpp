@@ -1,6 +1,7 @@
 #include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +75,23 @@ QString QtDialoge::eingabe(const QString& aufforderung, const QString& titel,
         return {};
     }
     return box.textValue();
+}
+
+QString QtDialoge::ordner_wählen(const QString& titel, const QString& start) {
+    QFileDialog box(QApplication::activeWindow(), titel, start);
+    box.setFileMode(QFileDialog::Directory);
+    box.setOption(QFileDialog::ShowDirsOnly);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    // What the platform's own dialog does not bring in the user's language.
+    box.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    box.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
+    box.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    box.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
+    box.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return box.selectedFiles().front();
 }
 
 } // namespace velmora

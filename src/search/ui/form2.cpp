@@ -2,7 +2,6 @@
 
 #include "editor/ui/dream_loading.h"
 #include "editor/ui/form1.h"
-#include "library/dream_list.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "platform/ui/busy_cursor.h"
@@ -11,6 +10,7 @@
 #include "search/ui/wrapping_label.h"
 #include "session/ui/session.h"
 #include "store/data_tree.h"
+#include "store/dream_list.h"
 #include "store/folder_list.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// What the library shows of a dream folder.
+// The dreams of a dream folder as the library lists them; the export reads them in the same way.
 namespace velmora {
 
 // The names of the folder's ordinary files (no hidden files, no sub-folders), in lower case and

@@ -1,4 +1,4 @@
-#include "library/dream_list.h"
+#include "store/dream_list.h"
 
 #include "platform/file_system.h"
 #include "platform/text.h"

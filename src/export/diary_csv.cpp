@@ -1,0 +1,60 @@
+#include "export/diary_csv.h"
+
+#include "platform/text.h"
+
+#include <initializer_list>
+
+namespace velmora {
+namespace {
+
+void zeile(std::string& tabelle, std::initializer_list<std::string_view> felder) {
+    bool erstes = true;
+    for (std::string_view feld : felder) {
+        if (!erstes) {
+            tabelle += ',';
+        }
+        erstes = false;
+        tabelle += csv_feld(feld);
+    }
+    tabelle += "\r\n";
+}
+
+} // namespace
+
+std::string csv_feld(std::string_view utf8) {
+    const bool quoten = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
+    if (!quoten) {
+        return std::string(utf8);
+    }
+    std::string feld = "\"";
+    for (char c : utf8) {
+        feld += c;
+        if (c == '"') {
+            feld += '"';
+        }
+    }
+    feld += '"';
+    return feld;
+}
+
+std::string traumtabelle(const std::vector<Exportordner>& ordner) {
+    std::string tabelle = "\xEF\xBB\xBF";
+    zeile(tabelle, {"Ordner", "Titel", "Datum", "Wochentag", "Traumart", "Intensität", "Gefühl",
+                    "Traumzeichen", "Beschreibung"});
+    for (const Exportordner& o : ordner) {
+        for (const Exporttraum& traum : o.träume) {
+            if (!traum.eintrag) {
+                continue;
+            }
+            const Traumeintrag& e = *traum.eintrag;
+            zeile(tabelle, {zu_utf8(o.name), zu_utf8(traum.titel),
+                            traum.tag ? iso_datum(*traum.tag) : zu_utf8(e.datum), zu_utf8(e.tag),
+                            zu_utf8(e.traumart), zu_utf8(e.stimmung), zu_utf8(e.gefühl),
+                            zu_utf8(e.traumzeichen), zu_utf8(e.beschreibung)});
+        }
+    }
+    return tabelle;
+}
+
+} // namespace velmora

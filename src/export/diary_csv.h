@@ -1,0 +1,22 @@
+#pragma once
+
+#include "export/diary_contents.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The table of an export, "traeume.csv", for a spreadsheet or any other program: comma-separated
+// by RFC 4180, UTF-8 with a byte-order mark, so that a spreadsheet shows umlauts and "€" right.
+namespace velmora {
+
+// One field: in double quotes with its own quotes doubled when it holds a comma, a quote, a line
+// break or a blank at either end (which some readers would drop); else as it is.
+std::string csv_feld(std::string_view utf8);
+
+// A heading row, then one row for each readable dream in the given order: folder, title, date
+// (ISO 8601 when it names a day of the calendar, else as stored), weekday, dream type, intensity,
+// feeling, dream signs, description. Rows end in CR LF.
+std::string traumtabelle(const std::vector<Exportordner>& ordner);
+
+} // namespace velmora
