@@ -234,22 +234,25 @@ char gross(char c) {
     return tabelle<gross_berechnen>()[static_cast<unsigned char>(c)];
 }
 
-std::string klein(std::string_view cp1252) {
-    const auto& klein_von = tabelle<klein_berechnen>();
+namespace {
+
+template <char (*berechnen)(char)> std::string umsetzen(std::string_view cp1252) {
+    const auto& neu = tabelle<berechnen>();
     std::string ergebnis(cp1252);
     for (char& c : ergebnis) {
-        c = klein_von[static_cast<unsigned char>(c)];
+        c = neu[static_cast<unsigned char>(c)];
     }
     return ergebnis;
 }
 
+} // namespace
+
+std::string klein(std::string_view cp1252) {
+    return umsetzen<klein_berechnen>(cp1252);
+}
+
 std::string gross(std::string_view cp1252) {
-    const auto& gross_von = tabelle<gross_berechnen>();
-    std::string ergebnis(cp1252);
-    for (char& c : ergebnis) {
-        c = gross_von[static_cast<unsigned char>(c)];
-    }
-    return ergebnis;
+    return umsetzen<gross_berechnen>(cp1252);
 }
 
 bool gleich_ohne_fall(std::string_view a, std::string_view b) {

@@ -121,24 +121,17 @@ KodierErgebnis eintrag_kodieren(const Traumeintrag& eintrag) {
     return ergebnis;
 }
 
-namespace {
+bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert) {
+    const auto ort = dateisystem::Dateiort::suchen(pfad);
+    return ort && traumdatei_schreiben(*ort, kodiert);
+}
 
-std::vector<Wert> werte_von(const Traumeintrag& kodiert) {
+bool traumdatei_schreiben(const dateisystem::Dateiort& ort, const Traumeintrag& kodiert) {
     std::vector<Wert> werte;
     for (Traumfeld welches : alle_traumfelder) {
         werte.emplace_back(feld(kodiert, welches));
     }
-    return werte;
-}
-
-} // namespace
-
-bool traumdatei_schreiben(std::string_view pfad, const Traumeintrag& kodiert) {
-    return satzdatei_schreiben(pfad, werte_von(kodiert));
-}
-
-bool traumdatei_schreiben(const dateisystem::Dateiort& ort, const Traumeintrag& kodiert) {
-    return satzdatei_schreiben(ort, werte_von(kodiert));
+    return satzdatei_schreiben(ort, werte);
 }
 
 } // namespace velmora
