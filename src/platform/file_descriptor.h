@@ -24,6 +24,9 @@ class Deskriptor {
     ~Deskriptor() { schließen(); }
 
     int fd() const { return fd_; }
+    // Closes now and tells whether the system took everything written: a write to a full disk
+    // may fail only here.
+    bool schließen_prüfen() { return ::close(std::exchange(fd_, -1)) == 0; }
     explicit operator bool() const { return fd_ >= 0; }
 
   private:

@@ -320,8 +320,7 @@ bool schreiben_an(const Ort& ort, std::string_view inhalt) {
     // A full disk must show here, before the old content is replaced: every byte written, and
     // on the disk, or the target stays as it was.
     gelungen = gelungen && alles_schreiben(fd.fd(), inhalt) && ::fsync(fd.fd()) == 0;
-    gelungen = ::close(fd.fd()) == 0 && gelungen;
-    fd = Deskriptor();
+    gelungen = fd.schließen_prüfen() && gelungen;
     gelungen = gelungen && ::renameat(ort.ordner.fd(), zwischenname.c_str(), ort.ordner.fd(),
                                       ort.name.c_str()) == 0;
     if (!gelungen) {

@@ -146,20 +146,19 @@ std::optional<Umbenennordner> Umbenennordner::öffnen(std::string_view pfad) {
     if (!offen) {
         return std::nullopt;
     }
-    const auto roh = roh_lesen(offen->fd.fd());
-    if (!roh) {
-        return std::nullopt;
-    }
-    Umbenennordner ordner(std::move(offen->fd), roh->size());
-    for (const auto& e : *roh) {
-        if (e.art == Art::datei) {
-            ordner.dateien_.hinzufügen(fingerabdruck(e.name));
+    Umbenennordner ordner(std::move(offen->fd));
+    const bool gelesen = einträge_durchgehen(ordner.fd_.fd(), [&](std::string_view name, Art art) {
+        if (art == Art::datei) {
+            ordner.dateien_.hinzufügen(fingerabdruck(name));
         }
         // A name without a Windows-1252 form can neither be renamed by us nor equal one of our
         // names in any letter case.
-        if (const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(e.name)) {
+        if (const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(name)) {
             ordner.ohne_fall_.hinzufügen(*schlüssel);
         }
+    });
+    if (!gelesen) {
+        return std::nullopt;
     }
     return ordner;
 }

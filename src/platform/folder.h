@@ -74,8 +74,7 @@ class Umbenennordner {
   private:
     bool umbenennen_nativ(std::string_view alt, const std::string& alt_nativ, std::string_view neu);
 
-    Umbenennordner(Deskriptor fd, std::size_t einträge)
-        : fd_(std::move(fd)), dateien_(einträge), ohne_fall_(einträge) {}
+    explicit Umbenennordner(Deskriptor fd) : fd_(std::move(fd)) {}
 
     Deskriptor fd_;
     Fingerabdrücke dateien_;   // the stored names of plain files, byte for byte

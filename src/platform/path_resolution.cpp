@@ -151,25 +151,21 @@ std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view
     if (art_von(ordner_fd, genau) != Art::keine) {
         return genau;
     }
-    auto einträge = roh_lesen(ordner_fd);
-    if (!einträge) {
-        return std::nullopt;
-    }
     // Names equal without regard to case have UTF-8 forms of equal length (every Windows-1252
     // letter and its other case take the same number of bytes), so most names of a large folder
     // are passed over without being read.
     const std::size_t länge = genau.size();
     std::optional<std::string> treffer;
-    for (const auto& e : *einträge) {
-        if (e.name.size() != länge) {
-            continue;
+    const bool gelesen = einträge_durchgehen(ordner_fd, [&](std::string_view gespeichert, Art) {
+        if (gespeichert.size() != länge) {
+            return;
         }
-        auto als_text = aus_dateisystem(e.name);
-        if (als_text && gleich_ohne_fall(*als_text, name) && (!treffer || e.name < *treffer)) {
-            treffer = e.name;
+        auto als_text = aus_dateisystem(gespeichert);
+        if (als_text && gleich_ohne_fall(*als_text, name) && (!treffer || gespeichert < *treffer)) {
+            treffer = std::string(gespeichert);
         }
-    }
-    return treffer;
+    });
+    return gelesen ? treffer : std::nullopt;
 }
 
 Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool verankert) {
@@ -226,46 +222,58 @@ std::optional<Ort> finden(std::string_view pfad) {
     return ort;
 }
 
-std::optional<std::vector<RohEintrag>> roh_lesen(int ordner_fd) {
-    const int kopie = ::dup(ordner_fd);
-    if (kopie < 0) {
-        return std::nullopt;
+bool einträge_durchgehen(int ordner_fd,
+                         const std::function<void(std::string_view name, Art art)>& sehen) {
+    // One large buffer: a folder of thousands of names is read in one or two calls.
+    thread_local std::vector<char> puffer(256 * 1024);
+    if (::lseek(ordner_fd, 0, SEEK_SET) != 0) {
+        return false;
     }
-    DIR* liste = ::fdopendir(kopie);
-    if (!liste) {
-        ::close(kopie);
-        return std::nullopt;
-    }
-    ::rewinddir(liste);
-    std::vector<RohEintrag> einträge;
-    errno = 0;
-    while (const dirent* e = ::readdir(liste)) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..") {
+    for (;;) {
+        const ssize_t gelesen = ::getdents64(ordner_fd, puffer.data(), puffer.size());
+        if (gelesen < 0 && errno == EINTR) {
             continue;
         }
-        Art art = Art::sonstiges;
-        switch (e->d_type) {
-        case DT_REG:
-            art = Art::datei;
-            break;
-        case DT_DIR:
-            art = Art::ordner;
-            break;
-        case DT_LNK:
-            art = Art::verknüpfung;
-            break;
-        case DT_UNKNOWN:
-            art = art_von(ordner_fd, std::string(name));
-            break;
-        default:
-            break;
+        if (gelesen < 0) {
+            return false;
         }
-        einträge.push_back({std::string(name), art});
+        if (gelesen == 0) {
+            return true;
+        }
+        for (ssize_t pos = 0; pos < gelesen;) {
+            const auto* e = reinterpret_cast<const dirent64*>(puffer.data() + pos);
+            pos += e->d_reclen;
+            const std::string_view name = e->d_name;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            Art art = Art::sonstiges;
+            switch (e->d_type) {
+            case DT_REG:
+                art = Art::datei;
+                break;
+            case DT_DIR:
+                art = Art::ordner;
+                break;
+            case DT_LNK:
+                art = Art::verknüpfung;
+                break;
+            case DT_UNKNOWN:
+                art = art_von(ordner_fd, std::string(name));
+                break;
+            default:
+                break;
+            }
+            sehen(name, art);
+        }
     }
-    const bool gelesen = errno == 0;
-    ::closedir(liste);
-    if (!gelesen) {
+}
+
+std::optional<std::vector<RohEintrag>> roh_lesen(int ordner_fd) {
+    std::vector<RohEintrag> einträge;
+    if (!einträge_durchgehen(ordner_fd, [&](std::string_view name, Art art) {
+            einträge.push_back({std::string(name), art});
+        })) {
         return std::nullopt;
     }
     return einträge;

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,5 +66,11 @@ struct RohEintrag {
 };
 // Every entry of the folder but "." and ".."; nullopt when it cannot be read.
 std::optional<std::vector<RohEintrag>> roh_lesen(int ordner_fd);
+
+// The same, one entry after the other without keeping them: looking one name up in a folder of
+// thousands needs no copy of every name. The view is valid during the call only. False when the
+// folder cannot be read.
+bool einträge_durchgehen(int ordner_fd,
+                         const std::function<void(std::string_view name, Art art)>& sehen);
 
 } // namespace velmora::dateisystem
