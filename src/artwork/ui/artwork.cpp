@@ -25,7 +25,7 @@ class Zufall {
 
 } // namespace
 
-QPixmap hintergrundbild(QSize größe) {
+QPixmap hintergrundbild(QSize größe, bool mit_mond) {
     QPixmap bild(größe);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
@@ -48,19 +48,22 @@ QPixmap hintergrundbild(QSize größe) {
     }
 
     // A crescent moon with a soft glow in the upper right.
-    const QPointF mond(größe.width() * 0.84, größe.height() * 0.16);
-    const double radius = größe.height() * 0.07;
-    QRadialGradient schein(mond, radius * 3);
-    schein.setColorAt(0.0, QColor(255, 245, 200, 90));
-    schein.setColorAt(1.0, QColor(255, 245, 200, 0));
-    maler.setBrush(schein);
-    maler.drawEllipse(mond, radius * 3, radius * 3);
-    QPainterPath sichel;
-    sichel.addEllipse(mond, radius, radius);
-    QPainterPath schatten;
-    schatten.addEllipse(mond + QPointF(radius * 0.45, -radius * 0.2), radius * 0.9, radius * 0.9);
-    maler.setBrush(QColor(250, 240, 205));
-    maler.drawPath(sichel.subtracted(schatten));
+    if (mit_mond) {
+        const QPointF mond(größe.width() * 0.84, größe.height() * 0.16);
+        const double radius = größe.height() * 0.07;
+        QRadialGradient schein(mond, radius * 3);
+        schein.setColorAt(0.0, QColor(255, 245, 200, 90));
+        schein.setColorAt(1.0, QColor(255, 245, 200, 0));
+        maler.setBrush(schein);
+        maler.drawEllipse(mond, radius * 3, radius * 3);
+        QPainterPath sichel;
+        sichel.addEllipse(mond, radius, radius);
+        QPainterPath schatten;
+        schatten.addEllipse(mond + QPointF(radius * 0.45, -radius * 0.2), radius * 0.9,
+                            radius * 0.9);
+        maler.setBrush(QColor(250, 240, 205));
+        maler.drawPath(sichel.subtracted(schatten));
+    }
 
     // Soft hills of clouds along the bottom.
     maler.setBrush(QColor(20, 16, 48, 150));

@@ -143,7 +143,7 @@ void Form3::anordnen() {
         #Form3 > QLabel { color: #f4eeff; font-size: 15px; font-weight: bold;
                           background: rgba(8, 10, 38, 150); border-radius: 6px;
                           padding: 3px 8px; }
-        #Form3 > QListWidget { background: rgba(255, 255, 255, 238); color: #1e1836;
+        #Form3 > QListWidget { background: rgb(244, 243, 248); color: #1e1836;
                                font-size: 14px; border: 1px solid #8e7cc3; border-radius: 8px;
                                padding: 4px; }
         #Form3 > QListWidget:focus { border: 2px solid #f3d98b; padding: 3px; }
@@ -204,7 +204,9 @@ void Form3::anordnen() {
     // The style sheet sets the headings' font, so their width is known once it is applied.
     ensurePolished();
     setFixedSize(std::max(760, haupt->minimumSize().width()), 540);
-    hintergrund_ = hintergrundbild(size());
+    // The dream list stands where the moon would be; a moon peeking over its edge looks like a
+    // fault.
+    hintergrund_ = hintergrundbild(size(), false);
 }
 
 void Form3::laden() {
