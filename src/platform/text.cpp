@@ -76,24 +76,28 @@ std::optional<char32_t> utf8_lesen(std::string_view s, std::size_t& pos) {
 
 } // namespace
 
+// Every path of a pass goes to a list box and back: both ways write straight into the result.
 QString zu_qstring(std::string_view cp1252) {
-    QString ergebnis;
-    ergebnis.reserve(static_cast<qsizetype>(cp1252.size()));
+    QString ergebnis(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* ziel = ergebnis.data();
     for (char c : cp1252) {
-        ergebnis.append(QChar(static_cast<char16_t>(zeichen_von(static_cast<unsigned char>(c)))));
+        *ziel++ = QChar(static_cast<char16_t>(zeichen_von(static_cast<unsigned char>(c))));
     }
     return ergebnis;
 }
 
 std::optional<std::string> aus_qstring(const QString& text) {
-    std::string ergebnis;
-    ergebnis.reserve(static_cast<std::size_t>(text.size()));
+    std::string ergebnis(static_cast<std::size_t>(text.size()), '\0');
+    char* ziel = ergebnis.data();
     for (QChar z : text) {
-        auto code = code_von(z.unicode());
+        const char16_t zeichen = z.unicode();
+        const auto code = zeichen < 0x80
+                              ? std::optional<unsigned char>(static_cast<unsigned char>(zeichen))
+                              : code_von(zeichen);
         if (!code) {
             return std::nullopt;
         }
-        ergebnis += static_cast<char>(*code);
+        *ziel++ = static_cast<char>(*code);
     }
     return ergebnis;
 }
