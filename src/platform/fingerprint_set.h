@@ -9,14 +9,6 @@ namespace velmora::dateisystem {
 // name for each of many thousand files, and a node-based map would allocate for every one.
 class Fingerabdrücke {
   public:
-    explicit Fingerabdrücke(std::size_t erwartet = 0) {
-        std::size_t größe = 16;
-        while (größe < erwartet * 2) {
-            größe *= 2;
-        }
-        plätze_.resize(größe);
-    }
-
     int anzahl(std::uint64_t schlüssel) const {
         const Platz* platz = suchen(schlüssel);
         return platz ? platz->anzahl : 0;
@@ -86,7 +78,7 @@ class Fingerabdrücke {
         }
     }
 
-    std::vector<Platz> plätze_;
+    std::vector<Platz> plätze_ = std::vector<Platz>(16);
     std::size_t belegt_ = 0;
 };
 

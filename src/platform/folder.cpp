@@ -193,10 +193,6 @@ std::optional<std::string> Umbenennordner::datei(std::string_view name) const {
     return aus_dateisystem(treffer->name);
 }
 
-bool Umbenennordner::umbenennen(std::string_view alt, std::string_view neu) {
-    return umbenennen_nativ(alt, zu_dateisystem(alt), neu);
-}
-
 bool Umbenennordner::umbenennen(std::string_view name, const Umwandlung& umwandeln) {
     std::string nativ = zu_dateisystem(name);
     std::optional<std::string> gespeichert;

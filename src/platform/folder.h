@@ -57,21 +57,17 @@ class Umbenennordner {
     // Syncs the folder when a name in it changed, so that a power cut cannot bring old names back.
     ~Umbenennordner();
 
-    // The stored name of the plain file `name` (letter case ignored); nullopt when there is none.
-    std::optional<std::string> datei(std::string_view name) const;
-
-    // Renames the plain file `alt` (a stored name) to `neu` in this folder. Never replaces: false
-    // when another entry holds `neu` in any letter case, when `neu` is no single name (a
-    // separator of either kind, "." or "..", NUL) or the rename fails.
-    bool umbenennen(std::string_view alt, std::string_view neu);
-
     // Gives the plain file `name` (letter case ignored; its stored name is used) the name that
-    // `umwandeln` makes of its stored name, as umbenennen() does; false when there is no such
-    // file or `umwandeln` gives nothing.
+    // `umwandeln` makes of its stored name, in this folder. Never replaces: false when there is
+    // no such file, `umwandeln` gives nothing, another entry holds the new name in any letter
+    // case, the new name is no single name (a separator of either kind, "." or "..", NUL) or the
+    // rename fails.
     using Umwandlung = std::function<std::optional<std::string>(std::string_view gespeichert)>;
     bool umbenennen(std::string_view name, const Umwandlung& umwandeln);
 
   private:
+    // The stored name of the plain file `name` (letter case ignored); nullopt when there is none.
+    std::optional<std::string> datei(std::string_view name) const;
     bool umbenennen_nativ(std::string_view alt, const std::string& alt_nativ, std::string_view neu);
 
     explicit Umbenennordner(Deskriptor fd) : fd_(std::move(fd)) {}
