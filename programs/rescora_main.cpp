@@ -12,11 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(velmora::programmsymbol());
     velmora::qt_texte_deutsch(app);
     velmora::QtDialoge dialoge;
-    QString fehler;
-    const auto datenordner = velmora::dateisystem::datenordner_für_lauf(app, fehler);
+    const auto datenordner = velmora::dateisystem::datenordner_für_lauf(app, dialoge);
     if (!datenordner) {
-        dialoge.meldung(fehler, velmora::Symbol::fehler, velmora::Knöpfe::ok,
-                        velmora::programmtitel);
         return 1;
     }
     velmora::Reparaturfenster fenster(dialoge, datenordner->anker,

@@ -105,10 +105,16 @@ std::optional<Datenordner> datenordner_für_lauf(const QStringList& argumente,
     return Datenordner{fs_fehler ? ordner : std::move(echt), anker_setzen(ordner)};
 }
 
-std::optional<Datenordner> datenordner_für_lauf(const QCoreApplication& programm, QString& fehler) {
-    return datenordner_für_lauf(programm.arguments(),
-                                fs::path(QCoreApplication::applicationDirPath().toStdString()),
-                                umgebung_lesen(), fehler);
+std::optional<Datenordner> datenordner_für_lauf(const QCoreApplication& programm,
+                                                Dialoge& dialoge) {
+    QString fehler;
+    auto ort = datenordner_für_lauf(programm.arguments(),
+                                    fs::path(QCoreApplication::applicationDirPath().toStdString()),
+                                    umgebung_lesen(), fehler);
+    if (!ort) {
+        dialoge.meldung(fehler, Symbol::fehler, Knöpfe::ok, programmtitel);
+    }
+    return ort;
 }
 
 } // namespace velmora::dateisystem

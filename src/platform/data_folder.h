@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogs.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -60,7 +62,8 @@ std::optional<Datenordner> datenordner_für_lauf(const QStringList& argumente,
                                                 const std::filesystem::path& programmordner,
                                                 const Umgebung& umgebung, QString& fehler);
 
-// The same for the running program, from its command line, its folder and its environment.
-std::optional<Datenordner> datenordner_für_lauf(const QCoreApplication& programm, QString& fehler);
+// The same for the running program, from its command line, its folder and its environment; a
+// wrong command line is told to the user.
+std::optional<Datenordner> datenordner_für_lauf(const QCoreApplication& programm, Dialoge& dialoge);
 
 } // namespace velmora::dateisystem

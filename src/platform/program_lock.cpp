@@ -44,8 +44,14 @@ Deskriptor sperrdatei_öffnen(int ordner_fd, int art) {
     return datei;
 }
 
-bool besetzt_fehler(int fehler) {
-    return fehler == EAGAIN || fehler == EACCES || fehler == EWOULDBLOCK;
+// What an attempt to take a lock tells, from its result and errno.
+Programmsperre::Stand nach_versuch(bool gelungen) {
+    if (gelungen) {
+        return Programmsperre::Stand::genommen;
+    }
+    return errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK
+               ? Programmsperre::Stand::besetzt
+               : Programmsperre::Stand::unmöglich;
 }
 
 // The address of the running program's call socket: in the abstract namespace, so that it needs
@@ -92,24 +98,12 @@ Programmsperre::Programmsperre(const fs::path& datenordner) {
     }
     if (Deskriptor datei = sperrdatei_öffnen(ordner.fd(), O_RDWR | O_CREAT)) {
         struct flock bereich = ganze_datei(F_WRLCK);
-        if (::fcntl(datei.fd(), F_OFD_SETLK, &bereich) == 0) {
-            stand_ = Stand::genommen;
-        } else if (besetzt_fehler(errno)) {
-            stand_ = Stand::besetzt;
-        } else {
-            return;
-        }
+        stand_ = nach_versuch(::fcntl(datei.fd(), F_OFD_SETLK, &bereich) == 0);
         sperre_ = std::move(datei);
-        return;
-    }
-    if (::flock(ordner.fd(), LOCK_EX | LOCK_NB) == 0) {
-        stand_ = Stand::genommen;
-    } else if (besetzt_fehler(errno)) {
-        stand_ = Stand::besetzt;
     } else {
-        return;
+        stand_ = nach_versuch(::flock(ordner.fd(), LOCK_EX | LOCK_NB) == 0);
+        sperre_ = std::move(ordner);
     }
-    sperre_ = std::move(ordner);
 }
 
 Programmsperre::Programmsperre(Programmsperre&&) noexcept = default;
