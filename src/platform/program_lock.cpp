@@ -33,10 +33,10 @@ struct flock ganze_datei(short art) {
     return bereich;
 }
 
-Deskriptor sperrdatei_öffnen(int ordner_fd, int art) {
+Deskriptor sperrdatei_öffnen(int ordner_fd, int zugriff) {
     // A link or a pipe under the lock's name is no lock of ours.
     Deskriptor datei(::openat(ordner_fd, std::string(sperrdatei).c_str(),
-                              art | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+                              zugriff | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat st {};
     if (datei && (::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode))) {
         return Deskriptor();
