@@ -12,10 +12,10 @@ std::string datei_im_ordner(std::string_view ordner, std::string_view name) {
     return pfad;
 }
 
-Datenbaum::Datenbaum(std::string programmordner) : programmordner_(std::move(programmordner)) {}
+Datenbaum::Datenbaum(std::string datenordner) : datenordner_(std::move(datenordner)) {}
 
 std::string Datenbaum::datenwurzel() const {
-    return datei_im_ordner(programmordner_, "Raderez");
+    return datei_im_ordner(datenordner_, "Raderez");
 }
 
 std::string Datenbaum::benutzerordner(std::string_view benutzer) const {

@@ -4,15 +4,16 @@
 #include <string>
 #include <string_view>
 
-// The data tree beside the program file. Paths are built by concatenation of Windows-1252 names;
-// every name that comes from a user passes ist_sicherer_name() before it gets here.
+// The data tree in the folder that holds it: beside the program file, or in the user's data folder
+// for an installed program (platform/data_folder.h). Paths are built by concatenation of
+// Windows-1252 names; every name that comes from a user passes ist_sicherer_name() before it gets
+// here.
 namespace velmora {
 
 class Datenbaum {
   public:
-    explicit Datenbaum(std::string programmordner);
+    explicit Datenbaum(std::string datenordner);
 
-    const std::string& programmordner() const { return programmordner_; }
     std::string datenwurzel() const;
     std::string benutzerordner(std::string_view benutzer) const;
     std::string profildatei(std::string_view benutzer) const;
@@ -28,7 +29,7 @@ class Datenbaum {
     std::string bilddatei(std::string_view benutzer, std::string_view dateiname) const;
 
   private:
-    std::string programmordner_;
+    std::string datenordner_;
 };
 
 inline constexpr std::string_view endung = ".exe";

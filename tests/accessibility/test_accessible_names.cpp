@@ -223,7 +223,7 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("Command1"), QStringLiteral("LADEN")}}},
             {"Rescora",
              [this]() -> QWidget& {
-                 rescora = std::make_unique<Reparaturfenster>(dialoge, [] {});
+                 rescora = std::make_unique<Reparaturfenster>(dialoge, p.pfad(), [] {});
                  rescora->show();
                  QApplication::processEvents();
                  return *rescora;

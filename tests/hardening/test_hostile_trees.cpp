@@ -127,7 +127,7 @@ class Anlage {
         rahmen.Verschlüsseln_cmd->click();
 
         test::ScriptedDialoge dialoge;
-        Reparaturfenster rescora(dialoge, [] {});
+        Reparaturfenster rescora(dialoge, p.pfad(), [] {});
         rescora.pfad_txt->setText(zu_qstring(baum.traumordner("Anna")));
         rescora.Command1->click();
     }

@@ -1,5 +1,7 @@
 #include "cloaking/tree_snapshot.h"
 #include "library/ui/form3.h"
+#include "platform/file_system.h"
+#include "platform/program_lock.h"
 #include "platform/text.h"
 #include "profiles/profile_store.h"
 #include "profiles/ui/login.h"
@@ -7,10 +9,12 @@
 #include "repair/ui/rescora_window.h"
 #include "session/ui/session.h"
 #include "store/codecs.h"
+#include "support/program_process.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -49,7 +53,7 @@ class Reparatur : public ::testing::Test {
     test::TempProgrammordner p;
     test::ScriptedDialoge dialoge;
     int beendet = 0;
-    Reparaturfenster fenster{dialoge, [this] { ++beendet; }};
+    Reparaturfenster fenster{dialoge, p.pfad(), [this] { ++beendet; }};
 };
 
 } // namespace
@@ -60,8 +64,8 @@ TEST_F(Reparatur, OneWindowWithTheDesignTextsAndHiddenHelpers) {
     EXPECT_TRUE(fenster.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(fenster.Label1->text(),
               QStringLiteral("Bitte den exakten Pfad zum \"Traumordner\" angeben:"));
-    EXPECT_EQ(fenster.pfad_txt->text(), zu_qstring(dateisystem::programmordner()) +
-                                            QStringLiteral("/Raderez/User/Traumordner"));
+    EXPECT_EQ(fenster.pfad_txt->text(),
+              zu_qstring(p.pfad()) + QStringLiteral("/Raderez/User/Traumordner"));
     EXPECT_EQ(fenster.pfad_txt->accessibleName(), fenster.Label1->text());
     EXPECT_EQ(fenster.Command1->text(), QStringLiteral("Dateien aktualisieren!"));
     EXPECT_TRUE(fenster.pfad_txt->isVisible());
@@ -199,6 +203,77 @@ TEST_F(Reparatur, EmptyPathAndTheRootAreRefusedWithoutRenamingAnything) {
     EXPECT_EQ(startordner_prüfen(p.unter("Raderez")), Startordner::in_ordnung);
 }
 
+TEST_F(Reparatur, WhileVelmoraRunsOnTheDataRootNothingIsRenamed) {
+    const auto vorher = abbild();
+    const auto ordner = dateisystem::auflösen(p.pfad());
+    // A link from outside the program folder: the lister follows such a link.
+    QTemporaryDir draußen;
+    const std::string verknüpfung = draußen.path().toStdString() + "/Tagebuch";
+    std::filesystem::create_directory_symlink(ordner / "Raderez", verknüpfung);
+    // This test holds the data root in place of a running Velmora.
+    auto velmora = std::make_unique<dateisystem::Programmsperre>(ordner);
+    ASSERT_EQ(velmora->stand(), dateisystem::Programmsperre::Stand::genommen);
+    // Every way of naming a folder in the data root, and the folder that holds it.
+    const std::string pfade[] = {
+        p.unter("Raderez/Anna/Traumordner"),    p.unter("Raderez/Anna/Traumordner/Alb/"),
+        p.unter("raderez/ANNA/traumordner"),    verknüpfung + "/Anna/Traumordner",
+        p.unter("Raderez/Anna/Traumordner/.."), p.pfad(),
+    };
+    for (const auto& pfad : pfade) {
+        SCOPED_TRACE("path \"" + pfad + "\"");
+        dialoge.leeren();
+        ausführen(pfad);
+        ASSERT_EQ(dialoge.meldungen.size(), 1u);
+        EXPECT_EQ(dialoge.letzte().text,
+                  QStringLiteral("Velmora läuft noch. Bitte zuerst Velmora beenden."));
+        EXPECT_EQ(dialoge.letzte().symbol, Symbol::fehler);
+        EXPECT_EQ(dialoge.letzte().titel, QStringLiteral("Velmora"));
+        EXPECT_EQ(beendet, 0);
+    }
+    EXPECT_EQ(abbild(), vorher);
+
+    // Once Velmora has ended, the same window goes on, and holds the data root through its pass.
+    velmora.reset();
+    dialoge.leeren();
+    dialoge.bei_meldung = [&](const test::ScriptedDialoge::Meldung&) {
+        EXPECT_TRUE(dateisystem::gesperrt(ordner));
+    };
+    ausführen(p.unter("Raderez/Anna/Traumordner"));
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+    EXPECT_NE(abbild(), vorher);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(dateisystem::gesperrt(ordner));
+}
+
+TEST_F(Reparatur, AVelmoraOnAnotherDataRootIsNoHindrance) {
+    test::TempProgrammordner anderer;
+    const dateisystem::Programmsperre velmora(dateisystem::auflösen(anderer.pfad()));
+    ASSERT_EQ(velmora.stand(), dateisystem::Programmsperre::Stand::genommen);
+    ausführen(p.unter("Raderez/Anna/Traumordner"));
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+    EXPECT_EQ(beendet, 1);
+}
+
+// The real program on the same copied program folder, then killed: Rescora refuses while it
+// runs and works once it is gone.
+TEST_F(Reparatur, RefusesWhileTheRealVelmoraRunsAndWorksAfterItsKill) {
+    const auto ordner = dateisystem::auflösen(p.pfad());
+    const auto vorher = abbild();
+    test::Programmlauf velmora(test::velmora_kopieren(ordner));
+    ASSERT_TRUE(velmora.warten_bis_gesperrt(ordner)) << velmora.ausgabe().toStdString();
+
+    ausführen(p.unter("Raderez/Anna/Traumordner"));
+    EXPECT_EQ(dialoge.texte(),
+              QStringList{QStringLiteral("Velmora läuft noch. Bitte zuerst Velmora beenden.")});
+    EXPECT_EQ(abbild(), vorher);
+
+    velmora.töten();
+    dialoge.leeren();
+    ausführen(p.unter("Raderez/Anna/Traumordner"));
+    EXPECT_EQ(dialoge.texte(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+    EXPECT_NE(abbild(), vorher);
+}
+
 TEST(RescoraThenLogin, EveryDreamShowsUnderItsFormerTitle) {
     test::TempProgrammordner p;
     test::ScriptedDialoge dialoge;
@@ -214,7 +289,7 @@ TEST(RescoraThenLogin, EveryDreamShowsUnderItsFormerTitle) {
     const auto plain = test::baum_abbild(p.unter("Raderez"));
 
     int beendet = 0;
-    Reparaturfenster rescora(dialoge, [&] { ++beendet; });
+    Reparaturfenster rescora(dialoge, p.pfad(), [&] { ++beendet; });
     rescora.pfad_txt->setText(zu_qstring(p.unter("Raderez/Anna/Traumordner")));
     rescora.Command1->click();
     ASSERT_EQ(beendet, 1);

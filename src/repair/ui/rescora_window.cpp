@@ -2,7 +2,7 @@
 
 #include "cloaking/ui/list_pass.h"
 #include "platform/dialogs.h"
-#include "platform/file_system.h"
+#include "platform/program_lock.h"
 #include "platform/text.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
@@ -10,6 +10,8 @@
 
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -22,13 +24,13 @@ Startordner prüfen(const QLineEdit& pfad_txt) {
 
 } // namespace
 
-Reparaturfenster::Reparaturfenster(Dialoge& dialoge, std::function<void()> beenden)
+Reparaturfenster::Reparaturfenster(Dialoge& dialoge, std::string_view datenordner,
+                                   std::function<void()> beenden)
     : Label1(benannt(
           new QLabel(QStringLiteral("Bitte den exakten Pfad zum \"Traumordner\" angeben:"), this),
           "Label1")),
-      pfad_txt(benannt(
-          new QLineEdit(zu_qstring(reparatur_vorgabepfad(dateisystem::programmordner())), this),
-          "pfad_txt")),
+      pfad_txt(
+          benannt(new QLineEdit(zu_qstring(reparatur_vorgabepfad(datenordner)), this), "pfad_txt")),
       Command1(
           benannt(new QPushButton(QStringLiteral("Dateien aktualisieren!"), this), "Command1")),
       Auflisten_cmd(benannt(new QPushButton(QStringLiteral("1"), this), "Auflisten_cmd")),
@@ -96,6 +98,21 @@ void Reparaturfenster::Command1_Click() {
         return;
     case Startordner::in_ordnung:
         break;
+    }
+    // A Velmora on the data root keeps its user's names plain while he is logged in, and cloaking
+    // them under its feet would lose his dreams to the next login. The locks are held through
+    // the pass, so that no Velmora starts on the tree half-way.
+    std::vector<dateisystem::Programmsperre> sperren;
+    if (const auto pfad = aus_qstring(pfad_txt->text())) {
+        for (const auto& ordner : datenordner_am_weg(*pfad)) {
+            if (sperren.emplace_back(ordner).stand() ==
+                dateisystem::Programmsperre::Stand::besetzt) {
+                dialoge_.meldung(
+                    QStringLiteral("Velmora läuft noch. Bitte zuerst Velmora beenden."),
+                    Symbol::fehler, Knöpfe::ok, programmtitel);
+                return;
+            }
+        }
     }
     Auflisten_cmd->click();
     Verschlüsseln_cmd->click();

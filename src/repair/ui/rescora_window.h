@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 namespace velmora {
 
@@ -17,8 +18,9 @@ class Dialoge;
 // dream tree left plain by a run that did not log out is ready for the next login.
 class Reparaturfenster : public QWidget {
   public:
+    // `datenordner` holds the data root the path box first names (platform/data_folder.h);
     // `beenden` ends the program; it runs once the closing message is closed.
-    Reparaturfenster(Dialoge& dialoge, std::function<void()> beenden);
+    Reparaturfenster(Dialoge& dialoge, std::string_view datenordner, std::function<void()> beenden);
 
     QLabel* Label1;
     QLineEdit* pfad_txt;
