@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace velmora {
 namespace {
@@ -41,7 +42,22 @@ void titel_setzen(QWidget& box, const QString& titel) {
     box.setAccessibleName(titel.isEmpty() ? programmtitel : QString());
 }
 
+// Qt's folder dialog writes the folders visited into a settings file of the user's home
+// (~/.config/QtProject.conf) when it closes, chosen or cancelled; no switch turns that off. The
+// toolkit's settings of this process are sent below a device that cannot hold a folder, so it
+// finds nothing to read and can write nothing, not even as the administrator.
+void keine_einstellungsdateien() {
+    const QString nirgends = QStringLiteral("/dev/null");
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, nirgends);
+    }
+}
+
 } // namespace
+
+QtDialoge::QtDialoge() {
+    keine_einstellungsdateien();
+}
 
 Antwort QtDialoge::meldung(const QString& text, Symbol symbol, Knöpfe knöpfe,
                            const QString& titel) {
@@ -79,6 +95,9 @@ QString QtDialoge::eingabe(const QString& aufforderung, const QString& titel,
 
 QString QtDialoge::ordner_wählen(const QString& titel, const QString& start) {
     QFileDialog box(QApplication::activeWindow(), titel, start);
+    // Before anything else is set: the desktop's own dialog would add the folder to its list of
+    // recently used places.
+    box.setOption(QFileDialog::DontUseNativeDialog);
     box.setFileMode(QFileDialog::Directory);
     box.setOption(QFileDialog::ShowDirsOnly);
     box.setAcceptMode(QFileDialog::AcceptOpen);
