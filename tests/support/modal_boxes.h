@@ -14,7 +14,7 @@ namespace velmora::test {
 template <class Box = QWidget>
 void sobald_offen(std::type_identity_t<std::function<void(Box&)>> handeln) {
     auto* wiederholen = new QTimer;
-    wiederholen->setInterval(10);
+    wiederholen->setInterval(0);
     QObject::connect(wiederholen, &QTimer::timeout, [wiederholen, handeln] {
         if (auto* box = qobject_cast<Box*>(QApplication::activeModalWidget())) {
             wiederholen->stop();

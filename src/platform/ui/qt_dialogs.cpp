@@ -1,11 +1,17 @@
 #include "platform/ui/qt_dialogs.h"
 
+#include "platform/ui/accessibility.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 
 namespace velmora {
 namespace {
@@ -50,6 +56,43 @@ void keine_einstellungsdateien() {
     const QString nirgends = QStringLiteral("/dev/null");
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, nirgends);
+    }
+}
+
+// What Qt's folder dialog tells a screen reader. The boxes beside "Suchen in:" and "Dateityp:" had
+// no name, so the folder or the type they show was announced; they take their labels' texts. Its
+// two buttons get object names, as every control of ours has.
+void benennen(QFileDialog& box) {
+    for (const auto& [label, auswahl] :
+         {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+        auto* beschriftung = box.findChild<QLabel*>(QLatin1String(label));
+        auto* liste = box.findChild<QComboBox*>(QLatin1String(auswahl));
+        if (beschriftung && liste) {
+            beschriftung->setBuddy(liste);
+            vorlesename(liste, beschriftung->text());
+        }
+    }
+    // Its list and its detail view take turns in one place; Qt reports the files of the hidden
+    // one as shown.
+    if (auto* ansichten = box.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))) {
+        const auto markieren = [ansichten] {
+            for (int i = 0; i < ansichten->count(); ++i) {
+                vorlesern_zeigen(ansichten->widget(i),
+                                 ansichten->widget(i) == ansichten->currentWidget());
+            }
+        };
+        markieren();
+        QObject::connect(ansichten, &QStackedWidget::currentChanged, ansichten, markieren);
+    }
+    if (auto* knöpfe = box.findChild<QDialogButtonBox*>()) {
+        for (auto [rolle, name] : {std::pair{QDialogButtonBox::AcceptRole, "auswählen_cmd"},
+                                   std::pair{QDialogButtonBox::RejectRole, "abbrechen_cmd"}}) {
+            for (QAbstractButton* knopf : knöpfe->buttons()) {
+                if (knöpfe->buttonRole(knopf) == rolle) {
+                    knopf->setObjectName(QString::fromUtf8(name));
+                }
+            }
+        }
     }
 }
 
@@ -107,6 +150,7 @@ QString QtDialoge::ordner_wählen(const QString& titel, const QString& start) {
     box.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     box.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
     box.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    benennen(box);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return {};
     }
