@@ -1,3 +1,4 @@
+#include "chart/ui/chart_bar.h"
 #include "chart/ui/statistiken.h"
 #include "cloaking/ui/tool_frame.h"
 #include "editor/ui/form1.h"
@@ -27,11 +28,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -491,6 +494,69 @@ TEST_F(Vorleser, AComboBoxKeepsItsNameWhenAnEntryIsChosenOrTyped) {
     // The date the lists composed is announced as the date, not by the frame around it.
     EXPECT_EQ(editor.text_datum->text(), QStringLiteral("5.Monat.2008"));
     EXPECT_EQ(vorgelesener_name(editor.text_datum), QStringLiteral("Datum"));
+}
+
+} // namespace
+
+namespace {
+
+// A box without a caption keeps its title bar empty and is announced by the program's name, the
+// same whether a click or a key opened it.
+TEST_F(Vorleser, ACaptionlessBoxIsAnnouncedAlikeHoweverItWasOpened) {
+    QtDialoge qt;
+    Sitzung echt{Datenbaum(p.pfad()), qt, [] {}};
+    echt.zustand.aktueller_benutzer = "Anna";
+    Statistiken& s = echt.fenster<Statistiken>();
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.Command1->click();
+    QApplication::processEvents();
+
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"bar clicked", [&s] { QTest::mouseClick(&s.punkt(5), Qt::LeftButton); }},
+        {"Enter on a bar",
+         [&s] {
+             s.punkt(5).setFocus();
+             QTest::keyClick(&s.punkt(5), Qt::Key_Return);
+         }},
+        {"Space on a bar",
+         [&s] {
+             s.punkt(5).setFocus();
+             QTest::keyClick(&s.punkt(5), Qt::Key_Space);
+         }},
+        {"Hilfe from the keyboard",
+         [&s] {
+             s.Command1->setFocus();
+             QTest::keyClick(s.Command1, Qt::Key_Alt);
+             QTest::keyClick(s.menuBar(), Qt::Key_Right);
+             QTest::keyClick(s.menuBar(), Qt::Key_Return);
+         }},
+        {"Hilfe clicked",
+         [&s] {
+             QTest::mouseClick(s.menuBar(), Qt::LeftButton, {},
+                               s.menuBar()->actionGeometry(s.hilfe_cmd).center());
+         }},
+    };
+    for (const auto& [weg, öffnen] : wege) {
+        SCOPED_TRACE(weg);
+        QString name, titel;
+        QAccessible::Role rolle = QAccessible::NoRole;
+        bool offen = false;
+        sobald_offen<QMessageBox>([&](QMessageBox& box) {
+            offen = true;
+            name = vorgelesener_name(&box);
+            titel = box.windowHandle() ? box.windowHandle()->title() : box.windowTitle();
+            rolle = schnittstelle(&box)->role();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QApplication::setActiveWindow(&s);
+        öffnen();
+        ASSERT_TRUE(offen);
+        EXPECT_EQ(name, programmtitel);
+        EXPECT_EQ(titel, QStringLiteral(" ")) << "the title bar stays empty";
+        EXPECT_EQ(rolle, QAccessible::AlertMessage);
+    }
+    echt.entladen(s);
 }
 
 } // namespace
