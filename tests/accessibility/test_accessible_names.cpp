@@ -161,11 +161,7 @@ void nichts_verborgenes_gezeigt(QWidget& f, const std::vector<QWidget*>& helfer)
 class Vorleser : public ::testing::Test {
   protected:
     Vorleser() {
-        p.ordner("Raderez/Anna/Traumordner/Klar");
-        p.ordner("Raderez/Anna/Statistiken");
-        p.ordner("Raderez/Anna/Bilder");
-        p.datei("Raderez/Anna/Anna.exe", "profil");
-        p.datei("Raderez/Anna/Ordner.exe", "Klar\r\n");
+        p.benutzer("Anna", {"Klar"});
         sitzung.zustand.aktueller_benutzer = "Anna";
         sitzung.zustand.aktueller_ordner = "Klar";
     }

@@ -33,11 +33,7 @@ namespace {
 class SpurenZuhause : public ::testing::Test {
   protected:
     SpurenZuhause() {
-        p.ordner("Raderez/Anna/Traumordner/Klar");
-        p.ordner("Raderez/Anna/Statistiken");
-        p.ordner("Raderez/Anna/Bilder");
-        p.datei("Raderez/Anna/Anna.exe", "profil");
-        p.datei("Raderez/Anna/Ordner.exe", "Klar\r\n");
+        p.benutzer("Anna", {"Klar"});
         sitzung.zustand.aktueller_benutzer = "Anna";
         sitzung.zustand.aktueller_ordner = "Klar";
         fenster.show();
