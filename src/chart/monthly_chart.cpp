@@ -19,6 +19,13 @@ void beschädigt(Balkenzustand& balken) {
     balken.text = beschädigt_text();
 }
 
+// Digits only: the design texts "Monat" and "Jahr", and a date the editor composed only partly,
+// name no month whose statistics the chart may show.
+bool ganze_zahl(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 Rgb hintergrund(Balkenfarbe farbe) {
@@ -78,6 +85,9 @@ std::string beschädigt_text() {
 
 std::optional<std::string> tagesdatei(const Datenbaum& baum, std::string_view benutzer, int tag,
                                       std::string_view monat, std::string_view jahr) {
+    if (!ganze_zahl(monat) || !ganze_zahl(jahr)) {
+        return std::nullopt;
+    }
     std::string datum = std::to_string(tag);
     datum += '.';
     datum += monat;

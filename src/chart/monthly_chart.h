@@ -51,8 +51,10 @@ std::string balkentext(const Tagesstatistik& statistik);
 // The text of a bar whose file could not be made sense of.
 std::string beschädigt_text();
 
-// The statistics file of a day of the month and year as typed; nullopt when the name built from
-// them is not a plain file name, so that no typed text leads out of the statistics folder.
+// The statistics file of a day of the month and year as typed. nullopt when the month or the year
+// is not a whole number as it stands (digits only), so that a partly composed date shows nothing,
+// and when the name built from them is not a plain file name, so that no typed text leads out of
+// the statistics folder.
 std::optional<std::string> tagesdatei(const Datenbaum& baum, std::string_view benutzer, int tag,
                                       std::string_view monat, std::string_view jahr);
 

@@ -22,12 +22,15 @@ void zeile(std::string& tabelle, std::initializer_list<std::string_view> felder)
 } // namespace
 
 std::string csv_feld(std::string_view utf8) {
-    const bool quoten = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
+    // A spreadsheet takes a cell that begins like this for a formula, and runs it.
+    const bool formelanfang =
+        !utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos;
+    const bool quoten = formelanfang || utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
                         (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
     if (!quoten) {
         return std::string(utf8);
     }
-    std::string feld = "\"";
+    std::string feld = formelanfang ? "\"'" : "\"";
     for (char c : utf8) {
         feld += c;
         if (c == '"') {

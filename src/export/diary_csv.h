@@ -11,7 +11,9 @@
 namespace velmora {
 
 // One field: in double quotes with its own quotes doubled when it holds a comma, a quote, a line
-// break or a blank at either end (which some readers would drop); else as it is.
+// break or a blank at either end (which some readers would drop); else as it is. A field that
+// begins with "=", "+", "-", "@", a tab or a carriage return is quoted and gets an apostrophe
+// before its text, so that a spreadsheet shows it as text instead of running it as a formula.
 std::string csv_feld(std::string_view utf8);
 
 // A heading row, then one row for each readable dream in the given order: folder, title, date

@@ -40,8 +40,9 @@ std::optional<fs::path> exportordner_anlegen(const fs::path& ziel, std::string_v
     for (int nummer = 1; nummer <= höchste_nummer; ++nummer) {
         const fs::path pfad = ziel / zu_dateisystem(exportordner_name(benutzer, heute, nummer));
         std::error_code fehler;
-        // Made or not in one step: an entry of the name, of whatever kind, is left alone.
-        if (fs::create_directory(pfad, fehler)) {
+        // Made or not in one step: an entry of the name, of whatever kind, is left alone. Only
+        // its owner may look in, as in the data tree: the names of his dreams are his.
+        if (dateisystem::eigenen_ordner_anlegen(pfad, fehler)) {
             return pfad;
         }
         if (fehler && fehler != std::errc::file_exists) {

@@ -15,8 +15,9 @@ namespace velmora {
 // "Velmora-Export Anna 2024-05-01"; from the second export of a day on " (2)", " (3)" ...
 std::string exportordner_name(std::string_view benutzer, const Kalendertag& heute, int nummer);
 
-// Makes the first of those names that is free in `ziel` and gives its path; an existing entry of
-// that name, a folder of an earlier export, a file or a link alike, is never written into.
+// Makes the first of those names that is free in `ziel`, for its owner only, and gives its path;
+// an existing entry of that name, a folder of an earlier export, a file or a link alike, is never
+// written into.
 // nullopt when no folder could be made (`ziel` missing or not writable).
 std::optional<std::filesystem::path> exportordner_anlegen(const std::filesystem::path& ziel,
                                                           std::string_view benutzer,

@@ -212,6 +212,15 @@ bool ordner_erstellen(std::string_view pfad) {
            ::mkdirat(ort->ordner.fd(), ort->name.c_str(), S_IRWXU) == 0;
 }
 
+bool eigenen_ordner_anlegen(const fs::path& pfad, std::error_code& fehler) {
+    fehler.clear();
+    if (::mkdir(pfad.c_str(), S_IRWXU) != 0) {
+        fehler = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    return true;
+}
+
 bool ordner_löschen(std::string_view pfad, bool erzwingen) {
     const auto ort = finden(pfad);
     if (!ort) {

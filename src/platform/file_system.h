@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The file-system layer: the operations the program needs, with the results of the Windows
@@ -50,6 +51,11 @@ bool ordner_existiert(std::string_view pfad);
 // Makes one folder, for the owner only. Fails when it exists (in any letter case) or its parent
 // is missing.
 bool ordner_erstellen(std::string_view pfad);
+
+// Makes one folder of the machine, outside every anchor, for the owner only from its first
+// moment on. Fails when an entry of that name exists (`fehler` then is file_exists), whatever it
+// is, or when the parent is missing or not writable.
+bool eigenen_ordner_anlegen(const std::filesystem::path& pfad, std::error_code& fehler);
 
 // Removes a folder with all it holds, never entering a link (a link inside goes, what it leads
 // to stays). Without force a read-only file (no write permission) is kept and the call fails,

@@ -1,13 +1,20 @@
+#include "chart/ui/chart_bar.h"
+#include "chart/ui/statistiken.h"
 #include "cloaking/ui/tool_frame.h"
 #include "editor/ui/form1.h"
+#include "export/ui/export_start.h"
 #include "library/ui/form3.h"
 #include "pictures/ui/bild.h"
 #include "pictures/ui/common_dialog_form.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_texts.h"
 #include "profiles/ui/account_erstellen.h"
 #include "profiles/ui/account_loeschen.h"
 #include "profiles/ui/login.h"
 #include "repair/ui/rescora_window.h"
+#include "search/ui/form2.h"
 #include "session/ui/session.h"
+#include "support/modal_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
@@ -18,10 +25,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -32,6 +45,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using velmora::test::sobald_offen;
 
 namespace {
 
@@ -88,6 +102,7 @@ std::map<QString, QWidget*> eingabeelemente(QWidget& fenster, const std::vector<
 }
 
 struct Knoten {
+    QObject* objekt;
     QString name;
     QAccessible::Role rolle;
     bool sichtbar;
@@ -102,7 +117,8 @@ void sammeln(QAccessibleInterface* knoten, bool eltern_sichtbar, std::vector<Kno
         return;
     }
     const bool sichtbar = !knoten->state().invisible;
-    alle.push_back({knoten->text(QAccessible::Name), knoten->role(), sichtbar, eltern_sichtbar});
+    alle.push_back({knoten->object(), knoten->text(QAccessible::Name), knoten->role(), sichtbar,
+                    eltern_sichtbar});
     if (knoten->role() == QAccessible::ComboBox) {
         return;
     }
@@ -111,14 +127,41 @@ void sammeln(QAccessibleInterface* knoten, bool eltern_sichtbar, std::vector<Kno
     }
 }
 
+// The window is shown; the helpers in it are hidden and report nothing, and nothing in the
+// window is reported as shown inside something hidden.
+void nichts_verborgenes_gezeigt(QWidget& f, const std::vector<QWidget*>& helfer) {
+    ASSERT_TRUE(f.isVisible());
+    for (QWidget* h : helfer) {
+        ASSERT_NE(h, nullptr);
+        SCOPED_TRACE(h->objectName().toStdString());
+        EXPECT_FALSE(h->isVisible());
+        QAccessibleInterface* zugang = schnittstelle(h);
+        ASSERT_NE(zugang, nullptr);
+        EXPECT_TRUE(zugang->state().invisible);
+        EXPECT_EQ(zugang->childCount(), 0);
+    }
+    std::vector<Knoten> alle;
+    std::set<QAccessibleInterface*> gesehen;
+    sammeln(schnittstelle(&f), true, alle, gesehen);
+    // A screen reader reaches every control that shows from the window.
+    for (const auto& [objektname, element] : eingabeelemente(f, helfer)) {
+        if (element->isVisible()) {
+            EXPECT_TRUE(std::any_of(alle.begin(), alle.end(),
+                                    [element](const Knoten& k) { return k.objekt == element; }))
+                << "not reached: " << objektname.toStdString();
+        }
+    }
+    for (const Knoten& knoten : alle) {
+        EXPECT_FALSE(knoten.sichtbar && !knoten.eltern_sichtbar)
+            << "shown inside something hidden: " << knoten.name.toStdString();
+        EXPECT_FALSE(knoten.sichtbar && knoten.name == QStringLiteral("Liste1"));
+    }
+}
+
 class Vorleser : public ::testing::Test {
   protected:
     Vorleser() {
-        p.ordner("Raderez/Anna/Traumordner/Klar");
-        p.ordner("Raderez/Anna/Statistiken");
-        p.ordner("Raderez/Anna/Bilder");
-        p.datei("Raderez/Anna/Anna.exe", "profil");
-        p.datei("Raderez/Anna/Ordner.exe", "Klar\r\n");
+        p.benutzer("Anna", {"Klar"});
         sitzung.zustand.aktueller_benutzer = "Anna";
         sitzung.zustand.aktueller_ordner = "Klar";
     }
@@ -136,10 +179,35 @@ class Vorleser : public ::testing::Test {
         QApplication::processEvents();
         return *sitzung.geladen<CommonDialogForm>();
     }
+    // The search window freshly opened and taken to its step 1, 2 or 3.
+    QWidget& suche_zeigen(int schritt) {
+        if (auto* alt = sitzung.geladen<Form2>()) {
+            sitzung.entladen(*alt);
+            test::aufräumen();
+        }
+        auto& suche = static_cast<Form2&>(zeigen<Form2>());
+        if (schritt >= 2) {
+            suche.List3->setCurrentRow(0);
+            QTest::keyClick(suche.List3, Qt::Key_Return);
+        }
+        if (schritt >= 3) {
+            QTest::keyClicks(suche.Text2, QStringLiteral("Wasser"));
+            suche.Command6->click();
+        }
+        QApplication::processEvents();
+        return suche;
+    }
+
+    using Prüfung = std::function<void(QWidget&)>;
+    // A window that stays open until the test ends.
+    static std::function<void(const Prüfung&)> offen(std::function<QWidget&()> zeigen) {
+        return [zeigen](const Prüfung& prüfen) { prüfen(zeigen()); };
+    }
 
     struct Fenstereintrag {
         const char* fenster;
-        std::function<QWidget&()> öffnen;
+        // Opens the window and runs the check while it is open.
+        std::function<void(const Prüfung&)> öffnen;
         // Object name and the name a screen reader announces, for every control that takes input
         // or acts.
         std::map<QString, QString> namen;
@@ -155,7 +223,7 @@ class Vorleser : public ::testing::Test {
         };
         return {
             {"Login",
-             [this]() -> QWidget& { return zeigen<Login>(); },
+             offen([this]() -> QWidget& { return zeigen<Login>(); }),
              {{QStringLiteral("text_name"), QStringLiteral("Benutzername")},
               {QStringLiteral("text_passwort"), QStringLiteral("Passwort")},
               {QStringLiteral("Command1"), QStringLiteral("Login")},
@@ -164,20 +232,20 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("Command2"), QStringLiteral("Programm beenden")}},
              werkzeugrahmen},
             {"AccountErstellen",
-             [this]() -> QWidget& { return zeigen<AccountErstellen>(); },
+             offen([this]() -> QWidget& { return zeigen<AccountErstellen>(); }),
              {{QStringLiteral("text_name"), QStringLiteral("Username")},
               {QStringLiteral("text_passwort"), QStringLiteral("Passwort (keine Sonderzeichen)")},
               {QStringLiteral("text_passwort_wiederholen"), QStringLiteral("Passwort wiederholen")},
               {QStringLiteral("Command1"), QStringLiteral("Erstellen")},
               {QStringLiteral("Command2"), QStringLiteral("Abbrechen")}}},
             {"AccountLöschen",
-             [this]() -> QWidget& { return zeigen<AccountLöschen>(); },
+             offen([this]() -> QWidget& { return zeigen<AccountLöschen>(); }),
              {{QStringLiteral("text_name"), QStringLiteral("Username")},
               {QStringLiteral("text_passwort"), QStringLiteral("Passwort zur Bestätigung")},
               {QStringLiteral("Command1"), QStringLiteral("Löschen")},
               {QStringLiteral("Command2"), QStringLiteral("Abbrechen")}}},
             {"Form3",
-             [this]() -> QWidget& { return zeigen<Form3>(); },
+             offen([this]() -> QWidget& { return zeigen<Form3>(); }),
              {{QStringLiteral("List1"), QStringLiteral("Du hast folgende Ordner:")},
               {QStringLiteral("List3"),
                QStringLiteral("Darin befinden sich diese Träume: (alphabetisch geordnet)")},
@@ -192,7 +260,7 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("Command1"), QStringLiteral("Programm beenden")}},
              werkzeugrahmen},
             {"Form1",
-             [this]() -> QWidget& { return zeigen<Form1>(); },
+             offen([this]() -> QWidget& { return zeigen<Form1>(); }),
              {{QStringLiteral("Combo1"), QStringLiteral("Tag")},
               {QStringLiteral("Combo2"), QStringLiteral("Monat")},
               {QStringLiteral("Combo3"), QStringLiteral("Jahr")},
@@ -209,25 +277,25 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("text_traum_beschreibung"), QStringLiteral("Beschreibung")},
               {QStringLiteral("Command6"), QStringLiteral("BILD ZU DIESEM TRAUM ANSEHEN")}}},
             {"Bild",
-             [this]() -> QWidget& { return zeigen<Bild>(); },
+             offen([this]() -> QWidget& { return zeigen<Bild>(); }),
              {{QStringLiteral("laden"), QStringLiteral("Bild laden")},
               {QStringLiteral("Speichern"), QStringLiteral("Speichern")},
               {QStringLiteral("HScroll1(0)"), QStringLiteral("Breite")},
               {QStringLiteral("HScroll1(1)"), QStringLiteral("Höhe")},
               {QStringLiteral("Zurück_cmd"), QStringLiteral("Zurück")}}},
             {"CommonDialogForm",
-             [this]() -> QWidget& { return auswahl_zeigen(); },
+             offen([this]() -> QWidget& { return auswahl_zeigen(); }),
              {{QStringLiteral("Drive1"), QStringLiteral("Laufwerk")},
               {QStringLiteral("Dir1"), QStringLiteral("Ordner")},
               {QStringLiteral("File1"), QStringLiteral("Bilddateien")},
               {QStringLiteral("Command1"), QStringLiteral("LADEN")}}},
             {"Rescora",
-             [this]() -> QWidget& {
+             offen([this]() -> QWidget& {
                  rescora = std::make_unique<Reparaturfenster>(dialoge, p.pfad(), [] {});
                  rescora->show();
                  QApplication::processEvents();
                  return *rescora;
-             },
+             }),
              {{QStringLiteral("pfad_txt"),
                QStringLiteral("Bitte den exakten Pfad zum \"Traumordner\" angeben:")},
               {QStringLiteral("Command1"), QStringLiteral("Dateien aktualisieren!")}},
@@ -236,11 +304,108 @@ class Vorleser : public ::testing::Test {
                  return std::vector<QWidget*>{r.Auflisten_cmd, r.Verschlüsseln_cmd, r.Text2,
                                               r.Check1, r.Liste1};
              }},
+            {"Statistiken", offen([this]() -> QWidget& { return zeigen<Statistiken>(); }),
+             diagrammnamen()},
+            {"Form2, Schritt 1", offen([this]() -> QWidget& { return suche_zeigen(1); }),
+             suchnamen(QStringLiteral("Das Wort ' ' wurde in folgenden Traumdateien gefunden:")),
+             suchhelfer},
+            {"Form2, Schritt 2", offen([this]() -> QWidget& { return suche_zeigen(2); }),
+             suchnamen(QStringLiteral("Das Wort ' ' wurde in folgenden Traumdateien gefunden:")),
+             suchhelfer},
+            {"Form2, Schritt 3", offen([this]() -> QWidget& { return suche_zeigen(3); }),
+             suchnamen(
+                 QStringLiteral("Das Wort 'Wasser' wurde in folgenden Dateien gefunden: (0/0)")),
+             suchhelfer},
+            {"Exportfortschritt",
+             [this](const Prüfung& prüfen) {
+                 QWidget& bibliothek = zeigen<Form3>();
+                 dialoge.ordner({exportziel.path()});
+                 bool gesehen = false;
+                 sobald_offen<QProgressDialog>([prüfen, &gesehen](QProgressDialog& fortschritt) {
+                     gesehen = true;
+                     prüfen(fortschritt);
+                 });
+                 export_starten(sitzung, bibliothek);
+                 EXPECT_TRUE(gesehen) << "the progress dialog never showed";
+             },
+             {{QStringLiteral("abbrechen_cmd"), QStringLiteral("Abbrechen")}}},
+            {"Ordnerwahl, Details", ordnerwahl(false), ordnerwahlnamen()},
+            {"Ordnerwahl, Liste", ordnerwahl(true), ordnerwahlnamen()},
         };
     }
 
+    // The folder dialog in German, as the program shows it, in the view the user chose.
+    static std::function<void(const Prüfung&)> ordnerwahl(bool als_liste) {
+        return [als_liste](const Prüfung& prüfen) {
+            QTranslator* deutsch = qt_texte_deutsch(*QCoreApplication::instance());
+            QtDialoge qt;
+            sobald_offen<QFileDialog>([prüfen, als_liste](QFileDialog& wahl) {
+                if (als_liste) {
+                    wahl.findChild<QAbstractButton*>(QStringLiteral("listModeButton"))->click();
+                }
+                prüfen(wahl);
+                wahl.reject();
+            });
+            qt.ordner_wählen(QStringLiteral("Zielordner für den Export wählen"), QDir::tempPath());
+            QCoreApplication::removeTranslator(deutsch);
+            delete deutsch;
+        };
+    }
+    static std::map<QString, QString> ordnerwahlnamen() {
+        return {{QStringLiteral("lookInCombo"), QStringLiteral("Suchen in:")},
+                {QStringLiteral("backButton"), QStringLiteral("Zurück")},
+                {QStringLiteral("forwardButton"), QStringLiteral("Vorwärts")},
+                {QStringLiteral("toParentButton"), QStringLiteral("Übergeordnetes Verzeichnis")},
+                {QStringLiteral("newFolderButton"), QStringLiteral("Neuen Ordner erstellen")},
+                {QStringLiteral("listModeButton"), QStringLiteral("Liste")},
+                {QStringLiteral("detailModeButton"), QStringLiteral("Details")},
+                {QStringLiteral("sidebar"), QStringLiteral("Seitenleiste")},
+                {QStringLiteral("listView"), QStringLiteral("Dateien")},
+                {QStringLiteral("treeView"), QStringLiteral("Dateien")},
+                {QStringLiteral("fileNameEdit"), QStringLiteral("Ordner:")},
+                {QStringLiteral("fileTypeCombo"), QStringLiteral("Dateityp:")},
+                {QStringLiteral("auswählen_cmd"), QStringLiteral("Auswählen")},
+                {QStringLiteral("abbrechen_cmd"), QStringLiteral("Abbrechen")}};
+    }
+
+    static std::map<QString, QString> diagrammnamen() {
+        std::map<QString, QString> namen{
+            {QStringLiteral("Option1"),
+             QStringLiteral("Von welchem Monat soll ein Verlauf angezeigt werden?")},
+            {QStringLiteral("Combo2"), QStringLiteral("Monat")},
+            {QStringLiteral("Combo3"), QStringLiteral("Jahr")},
+            {QStringLiteral("Command1"), QStringLiteral("Verlauf anzeigen")},
+        };
+        for (int tag = 1; tag <= 31; ++tag) {
+            namen[QStringLiteral("punkt(%1)").arg(tag)] = QStringLiteral("Tag %1").arg(tag);
+        }
+        return namen;
+    }
+
+    // The search window by its steps: what its result list is called changes with the search.
+    static std::map<QString, QString> suchnamen(const QString& trefferliste) {
+        return {
+            {QStringLiteral("List3"), QStringLiteral("Schritt1: Wähle einen Ordner, in dem nach "
+                                                     "dem Schlüsselwort gesucht werden soll")},
+            {QStringLiteral("Option1"), QStringLiteral("Nach Wort in der Datei suchen")},
+            {QStringLiteral("Option2"), QStringLiteral("Nach Dateiname suchen (z.B. Traum)")},
+            {QStringLiteral("Text2"),
+             QStringLiteral("Schritt2: Schlüsselwort festlegen (Groß-Kleinschreibung beachten)")},
+            {QStringLiteral("Command6"), QStringLiteral("OK")},
+            {QStringLiteral("List1"),
+             QStringLiteral("In diesem Ordner befinden sich folgende Traumdateien:")},
+            {QStringLiteral("List2"), trefferliste},
+            {QStringLiteral("Command5"), QStringLiteral("Markierten Traum laden")},
+            {QStringLiteral("Command2"), QStringLiteral("Neue Suchanfrage starten")},
+            {QStringLiteral("Command3"), QStringLiteral("Suchen beenden")},
+        };
+    }
+    // The folder path the search keeps for itself, never shown.
+    static std::vector<QWidget*> suchhelfer(QWidget& f) { return {static_cast<Form2&>(f).Text1}; }
+
     test::ScriptedDialoge dialoge;
     test::TempProgrammordner p;
+    QTemporaryDir exportziel;
     Sitzung sitzung{Datenbaum(p.pfad()), dialoge, [] {}};
     std::unique_ptr<Reparaturfenster> rescora;
 };
@@ -248,40 +413,29 @@ class Vorleser : public ::testing::Test {
 TEST_F(Vorleser, EveryControlThatTakesInputOrActsIsAnnouncedByItsOwnName) {
     for (const Fenstereintrag& eintrag : fenster()) {
         SCOPED_TRACE(eintrag.fenster);
-        QWidget& f = eintrag.öffnen();
-        const auto elemente = eingabeelemente(f, eintrag.helfer(f));
-        std::map<QString, QString> gehört;
-        for (const auto& [objektname, element] : elemente) {
-            gehört[objektname] = vorgelesener_name(element);
-        }
-        // Also a control that came without an entry in the table fails here.
-        EXPECT_EQ(gehört, eintrag.namen);
+        eintrag.öffnen([&eintrag](QWidget& f) {
+            const auto elemente = eingabeelemente(f, eintrag.helfer(f));
+            std::map<QString, QString> gehört;
+            for (const auto& [objektname, element] : elemente) {
+                gehört[objektname] = vorgelesener_name(element);
+                // The field typed into is announced as its box is.
+                const auto* box = qobject_cast<QComboBox*>(element);
+                if (box && box->lineEdit()) {
+                    EXPECT_EQ(vorgelesener_name(box->lineEdit()), gehört[objektname])
+                        << objektname.toStdString();
+                }
+            }
+            // Also a control that came without an entry in the table fails here.
+            EXPECT_EQ(gehört, eintrag.namen);
+        });
     }
 }
 
 TEST_F(Vorleser, WhatTheUserNeverSeesIsNotReportedAsShown) {
     for (const Fenstereintrag& eintrag : fenster()) {
         SCOPED_TRACE(eintrag.fenster);
-        QWidget& f = eintrag.öffnen();
-        ASSERT_TRUE(f.isVisible());
-        for (QWidget* helfer : eintrag.helfer(f)) {
-            ASSERT_NE(helfer, nullptr);
-            SCOPED_TRACE(helfer->objectName().toStdString());
-            EXPECT_FALSE(helfer->isVisible());
-            QAccessibleInterface* zugang = schnittstelle(helfer);
-            ASSERT_NE(zugang, nullptr);
-            EXPECT_TRUE(zugang->state().invisible);
-            EXPECT_EQ(zugang->childCount(), 0);
-        }
-        std::vector<Knoten> alle;
-        std::set<QAccessibleInterface*> gesehen;
-        sammeln(schnittstelle(&f), true, alle, gesehen);
-        EXPECT_GT(alle.size(), 5u);
-        for (const Knoten& knoten : alle) {
-            EXPECT_FALSE(knoten.sichtbar && !knoten.eltern_sichtbar)
-                << "shown inside something hidden: " << knoten.name.toStdString();
-            EXPECT_FALSE(knoten.sichtbar && knoten.name == QStringLiteral("Liste1"));
-        }
+        eintrag.öffnen(
+            [&eintrag](QWidget& f) { nichts_verborgenes_gezeigt(f, eintrag.helfer(f)); });
     }
     // The tool frame's list, asked for itself, has no item to report either.
     auto& login = sitzung.fenster<Login>();
@@ -336,6 +490,69 @@ TEST_F(Vorleser, AComboBoxKeepsItsNameWhenAnEntryIsChosenOrTyped) {
     // The date the lists composed is announced as the date, not by the frame around it.
     EXPECT_EQ(editor.text_datum->text(), QStringLiteral("5.Monat.2008"));
     EXPECT_EQ(vorgelesener_name(editor.text_datum), QStringLiteral("Datum"));
+}
+
+} // namespace
+
+namespace {
+
+// A box without a caption keeps its title bar empty and is announced by the program's name, the
+// same whether a click or a key opened it.
+TEST_F(Vorleser, ACaptionlessBoxIsAnnouncedAlikeHoweverItWasOpened) {
+    QtDialoge qt;
+    Sitzung echt{Datenbaum(p.pfad()), qt, [] {}};
+    echt.zustand.aktueller_benutzer = "Anna";
+    Statistiken& s = echt.fenster<Statistiken>();
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.Command1->click();
+    QApplication::processEvents();
+
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"bar clicked", [&s] { QTest::mouseClick(&s.punkt(5), Qt::LeftButton); }},
+        {"Enter on a bar",
+         [&s] {
+             s.punkt(5).setFocus();
+             QTest::keyClick(&s.punkt(5), Qt::Key_Return);
+         }},
+        {"Space on a bar",
+         [&s] {
+             s.punkt(5).setFocus();
+             QTest::keyClick(&s.punkt(5), Qt::Key_Space);
+         }},
+        {"Hilfe from the keyboard",
+         [&s] {
+             s.Command1->setFocus();
+             QTest::keyClick(s.Command1, Qt::Key_Alt);
+             QTest::keyClick(s.menuBar(), Qt::Key_Right);
+             QTest::keyClick(s.menuBar(), Qt::Key_Return);
+         }},
+        {"Hilfe clicked",
+         [&s] {
+             QTest::mouseClick(s.menuBar(), Qt::LeftButton, {},
+                               s.menuBar()->actionGeometry(s.hilfe_cmd).center());
+         }},
+    };
+    for (const auto& [weg, öffnen] : wege) {
+        SCOPED_TRACE(weg);
+        QString name, titel;
+        QAccessible::Role rolle = QAccessible::NoRole;
+        bool offen = false;
+        sobald_offen<QMessageBox>([&](QMessageBox& box) {
+            offen = true;
+            name = vorgelesener_name(&box);
+            titel = box.windowHandle() ? box.windowHandle()->title() : box.windowTitle();
+            rolle = schnittstelle(&box)->role();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QApplication::setActiveWindow(&s);
+        öffnen();
+        ASSERT_TRUE(offen);
+        EXPECT_EQ(name, programmtitel);
+        EXPECT_EQ(titel, QStringLiteral(" ")) << "the title bar stays empty";
+        EXPECT_EQ(rolle, QAccessible::AlertMessage);
+    }
+    echt.entladen(s);
 }
 
 } // namespace

@@ -115,16 +115,44 @@ TEST_F(Monatsverlauf, OhneWahlZeigtEinunddreissigSchwarzeStummel) {
         EXPECT_EQ(balken.oben, 4320);
         EXPECT_EQ(balken.höhe, 135);
     }
-    tag("1.Monat.Jahr", "7", 1);
+    // A dream saved with only the day chosen leaves the statistics of "5.Monat.Jahr".
+    tag("5.Monat.Jahr", "7", 1);
     zeigen("Monat", "Jahr");
     for (int d = 1; d <= tage; ++d) {
-        if (d == 1) {
-            // The design texts are only texts: a file of that name is read like any other.
-            EXPECT_EQ(balken(1).farbe, Balkenfarbe::rot);
-            continue;
-        }
         EXPECT_EQ(balken(d), schwarzer_stummel) << d;
     }
+}
+
+TEST_F(Monatsverlauf, NurGanzeZahlenAlsMonatUndJahrLesenEineDatei) {
+    struct Fall {
+        const char* monat;
+        const char* jahr;
+        bool gelesen;
+    };
+    // Each of these has a file of its own name for day 5.
+    const Fall fälle[] = {
+        {"3", "2008", true},      {"3", "Jahr", false},   {"Monat", "2008", false},
+        {"Monat", "Jahr", false}, {"3 ", "2008", false},  {"3", " 2008", false},
+        {"+3", "2008", false},    {"-3", "2008", false},  {"3", "2008x", false},
+        {"", "2008", false},      {"3", "", false},       {"III", "2008", false},
+        {"12", "2020", true},     {"007", "02008", true},
+    };
+    for (const Fall& fall : fälle) {
+        tag(std::string("5.") + fall.monat + "." + fall.jahr, "7", 1);
+    }
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.monat) + " / " + fall.jahr);
+        verlauf = {};
+        zeigen(fall.monat, fall.jahr);
+        EXPECT_EQ(balken(5).farbe, fall.gelesen ? Balkenfarbe::rot : Balkenfarbe::schwarz);
+        EXPECT_EQ(balken(5).oben, fall.gelesen ? 1800 : 4320);
+        EXPECT_EQ(tagesdatei(baum, "Anna", 5, fall.monat, fall.jahr).has_value(), fall.gelesen);
+    }
+    // Typed with a leading zero, the month names a file the editor never writes.
+    tag("5.3.2008", "7", 1);
+    verlauf = {};
+    zeigen("03", "2008");
+    EXPECT_EQ(balken(5), schwarzer_stummel);
 }
 
 TEST_F(Monatsverlauf, KurzerMonatEndetInSchwarzenStummeln) {

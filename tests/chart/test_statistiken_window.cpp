@@ -333,6 +333,28 @@ TEST_F(Diagrammfenster, GetippteTexteLesenNurImStatistikordner) {
     EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
+TEST_F(Diagrammfenster, EinTeilweiseGewaehltesDatumZeigtSchwarzeStummel) {
+    // What the editor writes for a dream saved with only some of the three lists chosen.
+    const std::string gültig = "7\r\n 1 \r\nKlartraum\r\n001\r\nMontag\r\nWasser\r\nKlar\r\n";
+    for (const char* datum : {"5.Monat.Jahr", "5.3.Jahr", "5.Monat.2008"}) {
+        statistik(datum, gültig);
+    }
+    Statistiken& s = öffnen_über_bibliothek();
+    for (const auto& [monat, jahr] : {std::pair{QStringLiteral("Monat"), QStringLiteral("Jahr")},
+                                      std::pair{QStringLiteral("3"), QStringLiteral("Jahr")},
+                                      std::pair{QStringLiteral("Monat"), QStringLiteral("2008")}}) {
+        SCOPED_TRACE(monat.toStdString() + " " + jahr.toStdString());
+        anzeigen(s, monat, jahr);
+        for (int tag = 1; tag <= tage; ++tag) {
+            EXPECT_TRUE(s.punkt(tag).isVisibleTo(&s)) << tag;
+            EXPECT_EQ(s.punkt(tag).farbe(), QColor(0, 0, 0)) << tag;
+            EXPECT_EQ(s.verlauf()[std::size_t(tag - 1)].oben, 4320) << tag;
+            EXPECT_TRUE(s.punkt(tag).inhalt().isEmpty()) << tag;
+        }
+    }
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
 TEST_F(Diagrammfenster, KeineBeschriftungWirdAbgeschnitten) {
     Statistiken& s = öffnen_über_bibliothek();
     const QRect fläche = s.fläche().rect();

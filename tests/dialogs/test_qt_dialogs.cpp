@@ -1,5 +1,6 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_texts.h"
+#include "support/modal_boxes.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 
 #include <functional>
@@ -21,22 +21,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using velmora::test::sobald_offen;
 
 namespace {
-
-// Runs `handeln` on the modal box as soon as it is open; the box blocks the test until then.
-void sobald_offen(std::function<void(QWidget&)> handeln) {
-    auto* wiederholen = new QTimer;
-    wiederholen->setInterval(10);
-    QObject::connect(wiederholen, &QTimer::timeout, [wiederholen, handeln] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            wiederholen->stop();
-            wiederholen->deleteLater();
-            handeln(*box);
-        }
-    });
-    wiederholen->start();
-}
 
 QString vorgelesener_name(QWidget& box) {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&box);
@@ -167,6 +154,7 @@ TEST(QtDialoge, AFolderBoxGivesTheChosenFolderOrTheEmptyTextWhenCancelled) {
         SCOPED_TRACE(abbrechen);
         QString titel, ordner, auswählen, zurück;
         bool nur_ordner = false;
+        bool eigener_dialog = false;
         sobald_offen([&](QWidget& box) {
             auto& wahl = dynamic_cast<QFileDialog&>(box);
             titel = wahl.windowTitle();
@@ -175,6 +163,8 @@ TEST(QtDialoge, AFolderBoxGivesTheChosenFolderOrTheEmptyTextWhenCancelled) {
             zurück = wahl.labelText(QFileDialog::Reject);
             nur_ordner = wahl.fileMode() == QFileDialog::Directory &&
                          wahl.testOption(QFileDialog::ShowDirsOnly);
+            // Qt's own, with our German texts; the desktop's would remember the folder.
+            eigener_dialog = wahl.testOption(QFileDialog::DontUseNativeDialog);
             if (abbrechen) {
                 wahl.reject();
             } else {
@@ -192,6 +182,7 @@ TEST(QtDialoge, AFolderBoxGivesTheChosenFolderOrTheEmptyTextWhenCancelled) {
         EXPECT_EQ(auswählen, QStringLiteral("Auswählen"));
         EXPECT_EQ(zurück, QStringLiteral("Abbrechen"));
         EXPECT_TRUE(nur_ordner);
+        EXPECT_TRUE(eigener_dialog);
     }
 }
 

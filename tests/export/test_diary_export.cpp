@@ -6,6 +6,8 @@
 
 #include <QImageReader>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -292,6 +294,25 @@ TEST_F(Export, StoppingEndsTheExportAtOnceWithoutIndexOrTable) {
     });
     ASSERT_EQ(gemeldet.size(), 8u);
     EXPECT_EQ(gemeldet.back(), std::make_pair(7, 7));
+}
+
+TEST_F(Export, NoOtherAccountCanLookIntoTheExportOrAnythingInIt) {
+    // With the usual mask a folder made plainly would be open to every account.
+    const mode_t maske = ::umask(022);
+    const fs::path ordner = exportieren();
+    ::umask(maske);
+    ASSERT_EQ(bericht.ausgang, Exportausgang::fertig);
+    const auto nur_besitzer = [](const fs::path& pfad) {
+        const fs::perms rechte = fs::symlink_status(pfad).permissions();
+        return (rechte & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none;
+    };
+    EXPECT_EQ(fs::status(ordner).permissions(), fs::perms::owner_all);
+    int geprüft = 0;
+    for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
+        EXPECT_TRUE(nur_besitzer(eintrag.path())) << eintrag.path();
+        ++geprüft;
+    }
+    EXPECT_GT(geprüft, 8);
 }
 
 TEST_F(Export, AWriteThatFailsIsReportedAndNeverTakenForSuccess) {

@@ -55,6 +55,47 @@ TEST(Exportteile, ATableFieldIsQuotedOnlyWhereTheRfcNeedsIt) {
     }
 }
 
+TEST(Exportteile, AFieldThatASpreadsheetWouldRunAsAFormulaGetsAnApostropheInItsQuotes) {
+    struct Fall {
+        const char* feld;
+        const char* csv;
+    };
+    const Fall fälle[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"=HYPERLINK(\"http://x\";\"Klick\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"Klick\"\")\""},
+        {"+49 30", "\"'+49 30\""},
+        {"-3", "\"'-3\""},
+        {"@SUMME(A1)", "\"'@SUMME(A1)\""},
+        {"\tTab", "\"'\tTab\""},
+        {"\rZeile", "\"'\rZeile\""},
+        {"=a, b ", "\"'=a, b \""},
+        {"-", "\"'-\""},
+        // Only the first character counts; a blank before it is the blank rule's.
+        {"1+1=2", "1+1=2"},
+        {"a-b", "a-b"},
+        {"E-Mail: x@y", "E-Mail: x@y"},
+        {" =1", "\" =1\""},
+        {"'=1", "'=1"},
+        {"Zeile\tTab", "Zeile\tTab"},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.feld);
+        EXPECT_EQ(csv_feld(fall.feld), fall.csv);
+    }
+
+    // Every column of a row, the date written as stored among them.
+    Exporttraum traum;
+    traum.titel = "=titel";
+    traum.eintrag =
+        Traumeintrag{"-5.3.2008", "@Montag", "+Klartraum", "-1", "\tFreude", "=1+1", "\r\nAbsatz"};
+    const std::vector<Exportordner> ordner{{"-Ordner", {traum}}};
+    const std::string tabelle = traumtabelle(ordner);
+    const std::string zeile = "\"'-Ordner\",\"'=titel\",\"'-5.3.2008\",\"'@Montag\","
+                              "\"'+Klartraum\",\"'-1\",\"'\tFreude\",\"'=1+1\",\"'\r\nAbsatz\"\r\n";
+    ASSERT_GE(tabelle.size(), zeile.size());
+    EXPECT_EQ(tabelle.substr(tabelle.size() - zeile.size()), zeile);
+}
+
 TEST(Exportteile, FileNamesArePlainAsciiAndNeverGivenTwice) {
     Exportnamen namen;
     struct Fall {

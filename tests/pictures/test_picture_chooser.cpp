@@ -2,6 +2,7 @@
 #include "pictures/chooser_lists.h"
 #include "pictures/picture_fitting.h"
 #include "pictures/ui/common_dialog_form.h"
+#include "support/temp_home.h"
 
 #include <QFileSystemModel>
 #include <QScrollBar>
@@ -9,43 +10,9 @@
 
 using namespace velmora;
 using velmora::test::BilderTest;
+using velmora::test::Heimordner;
 
 namespace {
-
-// A home folder of the test's own for as long as it lives: the picture folder is looked for
-// there, and no settings of the machine's user are read.
-class Heimordner {
-  public:
-    Heimordner() {
-        EXPECT_TRUE(heim_.isValid());
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
-            bisher_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        }
-        qputenv("HOME", heim_.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (heim_.path() + QStringLiteral("/.config")).toUtf8());
-    }
-    ~Heimordner() {
-        for (const auto& [name, gesetzt, wert] : bisher_) {
-            if (gesetzt) {
-                qputenv(name, wert);
-            } else {
-                qunsetenv(name);
-            }
-        }
-    }
-
-    QString pfad() const { return heim_.path(); }
-    QString bilder() const { return heim_.path() + QStringLiteral("/Pictures"); }
-
-  private:
-    struct Variable {
-        const char* name;
-        bool gesetzt;
-        QByteArray wert;
-    };
-    QTemporaryDir heim_{QDir::tempPath() + QStringLiteral("/Heim-XXXXXX")};
-    std::vector<Variable> bisher_;
-};
 
 class Bildauswahl : public BilderTest {
   protected:

@@ -43,6 +43,21 @@ void TempProgrammordner::ordner(const std::string& relativ) const {
     }
 }
 
+void TempProgrammordner::benutzer(const std::string& name,
+                                  std::initializer_list<std::string> traumordner) const {
+    const std::string wurzel = "Raderez/" + name;
+    for (const char* teil : {"/Traumordner", "/Statistiken", "/Bilder"}) {
+        ordner(wurzel + teil);
+    }
+    datei(wurzel + "/" + name + ".exe", "profil");
+    std::string liste;
+    for (const std::string& o : traumordner) {
+        ordner(wurzel + "/Traumordner/" + o);
+        liste += o + "\r\n";
+    }
+    datei(wurzel + "/Ordner.exe", liste);
+}
+
 void aufräumen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

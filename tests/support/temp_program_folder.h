@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <string>
 
 namespace velmora::test {
@@ -20,6 +21,8 @@ class TempProgrammordner {
     // Plain helpers for fixtures (UTF-8/cp1252 handled by the file-system layer).
     void datei(const std::string& relativ, const std::string& inhalt = {}) const;
     void ordner(const std::string& relativ) const;
+    // A user's tree as a new profile has it, with these dream folders made and in his list.
+    void benutzer(const std::string& name, std::initializer_list<std::string> traumordner) const;
 
   private:
     QTemporaryDir dir_;

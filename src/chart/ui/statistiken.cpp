@@ -3,6 +3,7 @@
 #include "chart/ui/chart_bar.h"
 #include "chart/ui/drawing_area.h"
 #include "platform/text.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
 #include "store/date_form.h"
@@ -43,7 +44,8 @@ void einrichten(QComboBox& box, const QStringList& einträge, const QString& tex
     box.addItems(einträge);
     box.setCurrentIndex(-1);
     box.setEditText(text);
-    box.setAccessibleName(text);
+    // The box and the field typed into are announced by the design text, whatever is typed.
+    vorlesename(&box, text);
     // Wide enough for the design text as well as for the entries.
     box.setMinimumContentsLength(static_cast<int>(text.size()));
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -64,6 +65,7 @@ Exportbericht mit_fortschritt(Sitzung& sitzung, QWidget& fenster, std::vector<Ex
     QProgressDialog fortschritt(QStringLiteral("Träume werden exportiert …"),
                                 QStringLiteral("Abbrechen"), 0, gesamt, &fenster);
     fortschritt.setObjectName(QStringLiteral("Exportfortschritt"));
+    fortschritt.findChild<QPushButton*>()->setObjectName(QStringLiteral("abbrechen_cmd"));
     fortschritt.setWindowTitle(exporttitel);
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setAutoReset(false);

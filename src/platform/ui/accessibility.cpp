@@ -146,4 +146,38 @@ void vor_vorlesern_verbergen(QWidget* element) {
     }
 }
 
+void vorlesern_zeigen(QWidget* teil, bool gezeigt) {
+    QList<QAbstractItemView*> listen = teil->findChildren<QAbstractItemView*>();
+    if (auto* liste = qobject_cast<QAbstractItemView*>(teil)) {
+        listen.prepend(liste);
+    }
+    for (QAbstractItemView* liste : listen) {
+        if (!gezeigt) {
+            vor_vorlesern_verbergen(liste);
+            continue;
+        }
+        liste->setProperty(verborgen_merkmal, QVariant());
+        QList<QWidget*> elemente = liste->findChildren<QWidget*>();
+        elemente.prepend(liste);
+        for (QWidget* element : elemente) {
+            // A helper of its own inside the list stays hidden.
+            QAccessibleInterface* bisher = QAccessible::queryAccessibleInterface(element);
+            if (bisher && dynamic_cast<Verborgen*>(bisher) && !im_verborgenen(element)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
+            }
+        }
+    }
+}
+
+void teil_zeigen(QWidget* teil, bool gezeigt) {
+    // The screen reader hears of the change from Qt, with the part as it will be.
+    if (gezeigt) {
+        vorlesern_zeigen(teil, true);
+        teil->show();
+    } else {
+        teil->hide();
+        vorlesern_zeigen(teil, false);
+    }
+}
+
 } // namespace velmora

@@ -17,4 +17,12 @@ void vorlesename(QWidget* element, const QString& name);
 // that the user never sees.
 void vor_vorlesern_verbergen(QWidget* element);
 
+// For a part of a window that takes turns with others in one place: while it is hidden, the lists
+// in it are reported as helpers (Qt reports the items of a hidden list as shown, where the list
+// would stand); once it shows again, as they are.
+void vorlesern_zeigen(QWidget* teil, bool gezeigt);
+
+// Shows or hides such a part, and tells a screen reader in the order that keeps it right.
+void teil_zeigen(QWidget* teil, bool gezeigt);
+
 } // namespace velmora

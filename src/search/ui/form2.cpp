@@ -4,6 +4,7 @@
 #include "editor/ui/form1.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "search/folder_search.h"
@@ -83,8 +84,8 @@ Form2::Form2(Sitzung& sitzung)
     Option1->setChecked(true);
     Text1->setReadOnly(true);
     Text1->hide();
-    Frame5->hide();
-    Frame2->hide();
+    teil_zeigen(Frame5, false);
+    teil_zeigen(Frame2, false);
     Command5->hide();
     Command2->hide();
 
@@ -199,8 +200,8 @@ void Form2::List3_DblClick() {
                        dateisystem::trenner);
     }
     Text1->setText(pfad);
-    Frame5->show();
-    Frame4->hide();
+    teil_zeigen(Frame5, true);
+    teil_zeigen(Frame4, false);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -217,7 +218,7 @@ std::optional<std::string> Form2::ordnerpfad() const {
 
 void Form2::Command6_Click() {
     suchanfrage_dateien = Text2->text();
-    Frame5->hide();
+    teil_zeigen(Frame5, false);
     List1->clear();
     List2->clear();
 
@@ -233,7 +234,7 @@ void Form2::Command6_Click() {
     } else {
         namenstest_zeigen(ordnerpfad(), wort);
     }
-    Frame2->show();
+    teil_zeigen(Frame2, true);
     Command2->show();
     Command3->show();
     // Not the hit list: its focus mark would look like a marked hit, and "Markierten Traum laden"
@@ -296,9 +297,9 @@ void Form2::Command5_Click() {
 }
 
 void Form2::Command2_Click() {
-    Frame2->hide();
-    Frame4->show();
-    Frame5->hide();
+    teil_zeigen(Frame2, false);
+    teil_zeigen(Frame4, true);
+    teil_zeigen(Frame5, false);
     Command2->hide();
     Command5->hide();
     List1->clear();
