@@ -1,6 +1,7 @@
 // The editor keeps a draft of what the user has not saved: written by a timer off the keystroke,
 // removed by every way of leaving that the user chose.
 
+#include "editor/draft_typing.h"
 #include "pictures/picture_samples.h"
 #include "search/search_fixture.h"
 #include "store/draft_file.h"
@@ -12,22 +13,9 @@
 
 using namespace velmora;
 using namespace std::chrono_literals;
+using test::tastatur;
 
 namespace {
-
-// Each character as the keyboard types it: a key press and release carrying its text.
-void tastatur(QWidget* ziel, const QString& text) {
-    for (const QChar zeichen : text) {
-        const bool zeile = zeichen == QLatin1Char('\n');
-        const QChar gross = zeichen.toUpper();
-        const int taste = zeile                     ? int(Qt::Key_Return)
-                          : gross.unicode() <= 0xff ? int(gross.unicode())
-                                                    : int(Qt::Key_unknown);
-        const QString getippt = zeile ? QStringLiteral("\r") : QString(zeichen);
-        QTest::sendKeyEvent(QTest::Press, ziel, Qt::Key(taste), getippt, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, ziel, Qt::Key(taste), getippt, Qt::NoModifier);
-    }
-}
 
 class Entwurf_im_Editor : public test::Suchfenster {
   protected:

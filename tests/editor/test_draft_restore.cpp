@@ -145,6 +145,8 @@ TEST_F(Wiederherstellen, JaOpensTheEditorWithTheDraftAndItsFolder) {
     EXPECT_FALSE(e.Command6->isVisible());
     EXPECT_EQ(e.Combo1->currentText(), QStringLiteral("Tag"));
     EXPECT_EQ(sitzung.zustand.aktueller_ordner, "Klar");
+    // The user goes on where he stopped.
+    EXPECT_TRUE(e.text_traum_beschreibung->textCursor().atEnd());
 
     // The draft stays until the user saves or leaves; nothing is rewritten without a change.
     e.entwurfshüter().prüfen();

@@ -295,6 +295,9 @@ void Form1::entwurf_anzeigen(const Entwurf& entwurf) {
     eintrag_anzeigen(entwurf.eintrag);
     text_titel->setText(zu_qstring(entwurf.titel));
     check_bild_speichern->setChecked(entwurf.mit_bild);
+    // The user goes on where he stopped.
+    text_traum_beschreibung->moveCursor(QTextCursor::End);
+    text_traum_beschreibung->setFocus();
     entwurf_.gesichert();
 }
 
