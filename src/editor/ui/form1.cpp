@@ -115,6 +115,11 @@ void vorlesenamen_setzen(Form1& f) {
 const QString titelmeldung = QStringLiteral(
     "Nur Kleinschreibung. Sonderzeichen (außer 'Unterstrich') und Umlaute sind verboten");
 
+const QString entwurf_fehlt = QStringLiteral(
+    "Dein Traum konnte nicht zwischengespeichert werden: Der Datenträger ist voll oder "
+    "schreibgeschützt.\rBis das behoben ist, ginge bei einem Absturz verloren, was du seit dem "
+    "letzten Speichern geschrieben hast.");
+
 // Windows-1252 text for the draft, which keeps what it can: saving refuses a character without a
 // code with a message, but the draft must not lose the rest of the field for it.
 std::string ersetzt(const QString& text) {
@@ -187,17 +192,8 @@ Form1::Form1(Sitzung& sitzung)
       diesen_traum_durchsuchen_cmd(
           benannt(durchsuchen_menue->addAction(QStringLiteral("Diesen Traum")),
                   "diesen_traum_durchsuchen_cmd")),
-      sitzung_(sitzung),
-      entwurf_([this] { return entwurf_sichern(); },
-               [this] {
-                   sitzung_.meldung(
-                       QStringLiteral("Dein Traum konnte nicht zwischengespeichert "
-                                      "werden: Der Datenträger ist voll oder "
-                                      "schreibgeschützt.\rBis das behoben ist, ginge bei "
-                                      "einem Absturz verloren, was du seit dem letzten "
-                                      "Speichern geschrieben hast."),
-                       Symbol::warnung);
-               }) {
+      sitzung_(sitzung), entwurf_([this] { return entwurf_sichern(); },
+                                  [this] { sitzung_.meldung(entwurf_fehlt, Symbol::warnung); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programmtitel);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
