@@ -41,7 +41,10 @@ void melden(const std::string& zeile) {
 // some longer.
 class Rhythmus {
   public:
-    explicit Rhythmus(unsigned saat) : zufall_(saat * 7919u + 1u) {}
+    // Starts in a burst: the first key follows "bereit" within 90 ms.
+    explicit Rhythmus(unsigned saat)
+        : zufall_(saat * 7919u + 1u),
+          im_schub_(std::uniform_int_distribution<int>(10, 250)(zufall_)) {}
     int nächste_pause_ms() {
         if (--im_schub_ > 0) {
             return std::uniform_int_distribution<int>(40, 90)(zufall_);
@@ -52,7 +55,7 @@ class Rhythmus {
 
   private:
     std::mt19937 zufall_;
-    int im_schub_ = 1;
+    int im_schub_;
 };
 
 } // namespace

@@ -217,14 +217,17 @@ TEST(DraftKill, EverythingTypedMoreThanTenSecondsBeforeAKillIsOfferedAtTheNextLo
     const unsigned grundsaat = std::random_device{}();
     std::cout << "seed " << grundsaat << "\n";
     std::mt19937 zufall(grundsaat);
-    std::uniform_real_distribution<double> moment(früheste_s, späteste_s);
+    // One random moment in each of 20 equal slots of the span, so that every run kills early and
+    // late alike.
+    const double spalte = (späteste_s - früheste_s) / tötungen;
+    std::uniform_real_distribution<double> moment(0.0, spalte);
 
     std::vector<Kind> kinder(tötungen);
     for (int i = 0; i < tötungen; ++i) {
         Kind& kind = kinder[static_cast<std::size_t>(i)];
         kind.saat = grundsaat + static_cast<unsigned>(i);
-        kind.abstand =
-            std::chrono::duration_cast<Zeit>(std::chrono::duration<double>(moment(zufall)));
+        kind.abstand = std::chrono::duration_cast<Zeit>(
+            std::chrono::duration<double>(früheste_s + i * spalte + moment(zufall)));
         kind.ordner = std::make_unique<test::TempProgrammordner>();
         const Datenbaum baum(kind.ordner->pfad());
         ASSERT_EQ(profil_erstellen(baum, "Anna", "geheim"), Erstellung::angelegt);
