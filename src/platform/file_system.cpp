@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -285,7 +287,7 @@ std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
 
 namespace {
 
-std::optional<std::string> lesen_an(const Ort& ort) {
+std::optional<std::string> lesen_an(const Ort& ort, std::size_t höchstens) {
     if (ort.art != Art::datei) {
         return std::nullopt;
     }
@@ -293,7 +295,8 @@ std::optional<std::string> lesen_an(const Ort& ort) {
     const Deskriptor datei(::openat(ort.ordner.fd(), ort.name.c_str(),
                                     O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat st {};
-    if (!datei || ::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!datei || ::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > höchstens) {
         return std::nullopt;
     }
     std::string inhalt;
@@ -309,6 +312,10 @@ std::optional<std::string> lesen_an(const Ort& ort) {
         }
         if (gelesen == 0) {
             return inhalt;
+        }
+        // The file may have grown since it was measured.
+        if (static_cast<std::size_t>(gelesen) > höchstens - inhalt.size()) {
+            return std::nullopt;
         }
         inhalt.append(puffer, static_cast<std::size_t>(gelesen));
     }
@@ -345,8 +352,12 @@ bool schreiben_an(const Ort& ort, std::string_view inhalt) {
 } // namespace
 
 std::optional<std::string> datei_lesen(std::string_view pfad) {
+    return datei_lesen(pfad, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> datei_lesen(std::string_view pfad, std::size_t höchstens) {
     const auto ort = finden(pfad);
-    return ort ? lesen_an(*ort) : std::nullopt;
+    return ort ? lesen_an(*ort, höchstens) : std::nullopt;
 }
 
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
@@ -372,7 +383,7 @@ bool Dateiort::existiert() const {
 }
 
 std::optional<std::string> Dateiort::lesen() const {
-    return lesen_an(*ort_);
+    return lesen_an(*ort_, std::numeric_limits<std::size_t>::max());
 }
 
 bool Dateiort::schreiben(std::string_view inhalt) const {

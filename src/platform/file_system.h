@@ -90,6 +90,8 @@ std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad);
 
 // The whole content of a plain file; nullopt when it is missing, unreadable or no plain file.
 std::optional<std::string> datei_lesen(std::string_view pfad);
+// The same for a file of at most `höchstens` bytes: a larger one gives nullopt unread.
+std::optional<std::string> datei_lesen(std::string_view pfad, std::size_t höchstens);
 
 // Writes a file whole and atomically: a temporary file in the same folder is renamed over the
 // target and the folder synced, so a crash or a power cut leaves the old or the new content. A

@@ -30,6 +30,14 @@ std::string Datenbaum::ordnerliste(std::string_view benutzer) const {
     return datei_im_ordner(benutzerordner(benutzer), "Ordner.exe");
 }
 
+std::string Datenbaum::entwurfsdatei(std::string_view benutzer) const {
+    // Beside the profile file, outside the dream tree, so no cloaking pass renames it. A user
+    // name never starts with a dot, so no profile file can have this name; dreams, statistics
+    // and pictures lie in the sub-folders, and the temporary files of our writes are named
+    // otherwise, so their cleanup leaves it alone.
+    return datei_im_ordner(benutzerordner(benutzer), ".Entwurf.exe");
+}
+
 std::string Datenbaum::traumordner(std::string_view benutzer) const {
     return datei_im_ordner(benutzerordner(benutzer), "Traumordner");
 }

@@ -18,6 +18,8 @@ class Datenbaum {
     std::string benutzerordner(std::string_view benutzer) const;
     std::string profildatei(std::string_view benutzer) const;
     std::string ordnerliste(std::string_view benutzer) const;
+    // The draft of the entry the user had not saved when his last run ended (store/draft_file.h).
+    std::string entwurfsdatei(std::string_view benutzer) const;
     std::string traumordner(std::string_view benutzer) const;
     std::string statistikordner(std::string_view benutzer) const;
     std::string bilderordner(std::string_view benutzer) const;

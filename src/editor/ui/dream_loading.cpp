@@ -60,6 +60,8 @@ bool traum_in_editor_laden(Sitzung& sitzung, const std::string& ordnerpfad,
     const std::size_t länge =
         dateiname.size() >= endung.size() ? dateiname.size() - endung.size() : 0;
     editor.text_titel->setText(zu_qstring(dateiname.substr(0, länge)));
+    // The user chose this dream over what the editor held.
+    editor.entwurf_verwerfen();
     return true;
 }
 

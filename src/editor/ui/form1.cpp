@@ -11,11 +11,13 @@
 #include "search/ui/word_in_dream.h"
 #include "session/ui/session.h"
 #include "store/date_form.h"
+#include "store/draft_file.h"
 #include "store/title_rule.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -113,6 +115,25 @@ void vorlesenamen_setzen(Form1& f) {
 const QString titelmeldung = QStringLiteral(
     "Nur Kleinschreibung. Sonderzeichen (außer 'Unterstrich') und Umlaute sind verboten");
 
+const QString entwurf_fehlt = QStringLiteral(
+    "Dein Traum konnte nicht zwischengespeichert werden: Der Datenträger ist voll oder "
+    "schreibgeschützt.\rBis das behoben ist, ginge bei einem Absturz verloren, was du seit dem "
+    "letzten Speichern geschrieben hast.");
+
+// Windows-1252 text for the draft, which keeps what it can: saving refuses a character without a
+// code with a message, but the draft must not lose the rest of the field for it.
+std::string ersetzt(const QString& text) {
+    if (auto cp1252 = aus_qstring(text)) {
+        return std::move(*cp1252);
+    }
+    std::string ergebnis;
+    for (const char32_t zeichen : text.toUcs4()) {
+        const auto eins = aus_qstring(QString::fromUcs4(&zeichen, 1));
+        ergebnis += eins ? *eins : std::string("?");
+    }
+    return ergebnis;
+}
+
 } // namespace
 
 QString info_text() {
@@ -171,7 +192,8 @@ Form1::Form1(Sitzung& sitzung)
       diesen_traum_durchsuchen_cmd(
           benannt(durchsuchen_menue->addAction(QStringLiteral("Diesen Traum")),
                   "diesen_traum_durchsuchen_cmd")),
-      sitzung_(sitzung) {
+      sitzung_(sitzung), entwurf_([this] { return entwurf_sichern(); },
+                                  [this] { sitzung_.meldung(entwurf_fehlt, Symbol::warnung); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programmtitel);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -234,6 +256,53 @@ Form1::Form1(Sitzung& sitzung)
     text_titel->installEventFilter(this);
     text_traumart->installEventFilter(this);
     text_traumzeichen->installEventFilter(this);
+    änderungen_beobachten();
+}
+
+void Form1::änderungen_beobachten() {
+    // Whatever the draft keeps; the font size and the date lists are not part of the entry (a
+    // date chosen there changes text_datum).
+    const auto geändert = [this] { entwurf_.geändert(); };
+    connect(text_datum, &QLineEdit::textChanged, this, geändert);
+    for (QComboBox* box : {text_tag, text_traumart, text_stimmung, text_gefühl}) {
+        connect(box, &QComboBox::editTextChanged, this, geändert);
+    }
+    connect(text_traumzeichen, &QLineEdit::textChanged, this, geändert);
+    connect(text_titel, &QLineEdit::textChanged, this, geändert);
+    connect(check_bild_speichern, &QCheckBox::toggled, this, geändert);
+    connect(text_traum_beschreibung, &QPlainTextEdit::textChanged, this, geändert);
+}
+
+bool Form1::entwurf_sichern() {
+    const Programmzustand& zustand = sitzung_.zustand;
+    if (!ist_gültiger_benutzername(zustand.aktueller_benutzer)) {
+        return false;
+    }
+    Entwurf entwurf;
+    entwurf.zeitpunkt = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    entwurf.ordner = zustand.aktueller_ordner;
+    entwurf.titel = ersetzt(text_titel->text());
+    entwurf.mit_bild = check_bild_speichern->isChecked();
+    entwurf.eintrag = entwurfsfelder();
+    return entwurf_schreiben(sitzung_.baum().entwurfsdatei(zustand.aktueller_benutzer), entwurf);
+}
+
+void Form1::entwurf_anzeigen(const Entwurf& entwurf) {
+    eintrag_anzeigen(entwurf.eintrag);
+    text_titel->setText(zu_qstring(entwurf.titel));
+    check_bild_speichern->setChecked(entwurf.mit_bild);
+    // The user goes on where he stopped.
+    text_traum_beschreibung->moveCursor(QTextCursor::End);
+    text_traum_beschreibung->setFocus();
+    entwurf_.gesichert();
+}
+
+void Form1::entwurf_verwerfen() {
+    entwurf_.gesichert();
+    const std::string& benutzer = sitzung_.zustand.aktueller_benutzer;
+    if (ist_gültiger_benutzername(benutzer)) {
+        entwurf_löschen(sitzung_.baum().entwurfsdatei(benutzer));
+    }
 }
 
 void Form1::listen_füllen() {
@@ -280,6 +349,7 @@ void Form1::schriftgröße_setzen() {
 }
 
 void Form1::hauptmenü() {
+    entwurf_verwerfen();
     sitzung_.fenster<Form3>().show();
     sitzung_.entladen(*this);
 }
@@ -411,14 +481,13 @@ void Form1::freigeben() {
     sperre_.freigeben(*this);
 }
 
-Form1::Eingabe Form1::eingabe() const {
-    Eingabe ergebnis;
+std::array<std::pair<Traumfeld, QString>, 7> Form1::feldtexte() const {
     // The raw text, because toPlainText() would turn a no-break space into a blank. Paragraphs
     // and the line breaks of Shift+Enter become CR LF, as the dream file keeps them.
     QString beschreibung = text_traum_beschreibung->document()->toRawText();
     beschreibung.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     beschreibung.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    const std::pair<Traumfeld, QString> felder[] = {
+    return {{
         {Traumfeld::datum, text_datum->text()},
         {Traumfeld::tag, text_tag->currentText()},
         {Traumfeld::traumart, text_traumart->currentText()},
@@ -426,8 +495,20 @@ Form1::Eingabe Form1::eingabe() const {
         {Traumfeld::gefühl, text_gefühl->currentText()},
         {Traumfeld::traumzeichen, text_traumzeichen->text()},
         {Traumfeld::beschreibung, beschreibung},
-    };
-    for (const auto& [welches, text] : felder) {
+    }};
+}
+
+Traumeintrag Form1::entwurfsfelder() const {
+    Traumeintrag eintrag;
+    for (const auto& [welches, text] : feldtexte()) {
+        feld(eintrag, welches) = ersetzt(text);
+    }
+    return eintrag;
+}
+
+Form1::Eingabe Form1::eingabe() const {
+    Eingabe ergebnis;
+    for (const auto& [welches, text] : feldtexte()) {
         auto cp1252 = aus_qstring(text);
         if (!cp1252) {
             if (!ergebnis.nicht_darstellbar) {

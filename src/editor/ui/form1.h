@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/draft_keeper.h"
 #include "session/ui/window_lock.h"
 #include "store/dream_entry.h"
 
@@ -15,11 +16,15 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace velmora {
 
 class Sitzung;
+struct Entwurf;
 
 // The editor: one dream entry with its seven fields, its title and the picture option.
 class Form1 : public QMainWindow {
@@ -72,6 +77,20 @@ class Form1 : public QMainWindow {
     // keep their texts.
     void eintrag_anzeigen(const Traumeintrag& eintrag);
 
+    // The entry as its draft keeps it: a character without a Windows-1252 code becomes "?".
+    Traumeintrag entwurfsfelder() const;
+
+    // Puts a draft into the editor: its seven fields, title and picture option. What the editor
+    // then shows is in the draft already, so nothing is written until the user changes it.
+    void entwurf_anzeigen(const Entwurf& entwurf);
+
+    // The user saved the entry, or left it for another: its draft goes, and nothing is written
+    // until the next change.
+    void entwurf_verwerfen();
+
+    // Writes the draft of the unsaved changes off the keystroke, by a timer.
+    Entwurfshüter& entwurfshüter() { return entwurf_; }
+
     // Takes the editor out of use while the picture or search window works for it, and gives it
     // back with the keyboard on the control that had it: disabling the window drops its focus.
     void sperren();
@@ -95,9 +114,13 @@ class Form1 : public QMainWindow {
     bool titeltaste(QKeyEvent& taste);
     bool traumarttaste(QKeyEvent& taste);
     void traumzeichentaste(const QKeyEvent& taste);
+    std::array<std::pair<Traumfeld, QString>, 7> feldtexte() const;
+    void änderungen_beobachten();
+    bool entwurf_sichern();
 
     Sitzung& sitzung_;
     Fenstersperre sperre_;
+    Entwurfshüter entwurf_;
 };
 
 // The about message: eight lines joined by a carriage return alone.

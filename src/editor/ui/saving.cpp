@@ -23,6 +23,9 @@ bool ablegen(Sitzung& sitzung, bool mit_bild) {
                         Symbol::fehler);
         return false;
     }
+    if (bericht.geschrieben()) {
+        sitzung.fenster<Form1>().entwurf_verwerfen();
+    }
     if (!mit_bild || !bericht.geschrieben()) {
         return true;
     }

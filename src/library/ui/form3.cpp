@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
+#include "store/draft_file.h"
 #include "store/dream_list.h"
 #include "store/folder_list.h"
 
@@ -306,6 +307,10 @@ void Form3::Command1_Click() {
     if (sitzung_.meldung(QStringLiteral("Ausloggen und Programm beenden?"), Symbol::frage,
                          Knöpfe::ja_nein, QString()) != Antwort::ja) {
         return;
+    }
+    // The user chose to leave: a draft of a run that ended unasked is not offered again.
+    if (ist_gültiger_benutzername(sitzung_.zustand.aktueller_benutzer)) {
+        entwurf_löschen(sitzung_.baum().entwurfsdatei(sitzung_.zustand.aktueller_benutzer));
     }
     Frame1->pfad_txt->setText(
         zu_qstring(sitzung_.baum().traumordner(sitzung_.zustand.aktueller_benutzer)));

@@ -2,6 +2,8 @@
 
 #include "artwork/ui/artwork.h"
 #include "cloaking/ui/tool_frame.h"
+#include "editor/ui/draft_restore.h"
+#include "editor/ui/form1.h"
 #include "library/ui/form3.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
@@ -176,8 +178,13 @@ void Login::Command1_Click() {
         Frame1->Auflisten_cmd->click();
         Frame1->Entschlüsseln_cmd->click();
         Frame1->übersprungene_melden(sitzung_.dialoge());
+        const bool entwurf = entwurf_anbieten(sitzung_);
         sitzung_.entladen(*this);
-        sitzung_.fenster<Form3>().show();
+        if (entwurf) {
+            sitzung_.fenster<Form1>().show();
+        } else {
+            sitzung_.fenster<Form3>().show();
+        }
         return;
     }
 
