@@ -55,34 +55,13 @@ std::vector<std::string> suchwörter(std::string_view text) {
 Suchmuster::Suchmuster(const Suchanfrage& anfrage)
     : anfrage_(anfrage), groß_klein_(anfrage.groß_klein), wörter_(suchwörter(anfrage.wörter)),
       zeichen_(traumzeichen_liste(anfrage.traumzeichen)) {
-    // The content codec shifts every code by the same amount, so the letter case of a stored
-    // value can be folded without decoding it: an encoded code goes to the encoded form of the
-    // lower-case letter of its plain code. Codes that no plain code encodes to stay as they are.
-    for (int kodiert = 0; kodiert < 256; ++kodiert) {
-        const int klar = kodiert - inhalts_versatz;
-        int gefaltet = kodiert;
-        if (!groß_klein_ && klar <= 255) {
-            gefaltet = static_cast<unsigned char>(klein(static_cast<char>(klar))) + inhalts_versatz;
-        }
-        faltung_[static_cast<std::size_t>(kodiert)] = static_cast<char>(gefaltet);
-    }
     for (const std::string& wort : wörter_) {
-        std::string klar = groß_klein_ ? wort : klein(wort);
-        CodecErgebnis kodiert = encode(klar);
-        kodiert_.push_back(kodiert ? std::optional<std::string>(std::move(kodiert.text))
-                                   : std::nullopt);
-        klar_.push_back(std::move(klar));
+        const CodecErgebnis kodiert = encode(wort);
+        kodiert_.push_back(
+            kodiert ? std::optional<Kodiertes_wort>(std::in_place, kodiert.text, groß_klein_)
+                    : std::nullopt);
+        klar_.push_back(groß_klein_ ? wort : klein(wort));
     }
-}
-
-std::string_view Suchmuster::falten(std::string_view gespeichert, std::string& puffer) const {
-    if (groß_klein_) {
-        return gespeichert;
-    }
-    puffer.resize(gespeichert.size());
-    std::transform(gespeichert.begin(), gespeichert.end(), puffer.begin(),
-                   [this](char c) { return faltung_[static_cast<unsigned char>(c)]; });
-    return puffer;
 }
 
 bool Suchmuster::filter_erfüllt(const GelesenerTraum& traum) const {
@@ -126,55 +105,36 @@ std::optional<Fundlage> Suchmuster::prüfen(const GelesenerTraum& traum) const {
     }
     Fundlage lage;
     lage.orte.resize(wörter_.size(), Fundort::beschreibung);
-    if (wörter_.empty()) {
-        return lage;
-    }
     // The description first: it is where words are found most, and the excerpt needs the first
-    // of them there. The small fields are folded only when a word is not in the description.
-    const std::string_view beschreibung =
-        falten(traum.gespeicherter_wert(Traumfeld::beschreibung), puffer_[0]);
+    // of them there.
+    const std::string_view beschreibung = traum.gespeicherter_wert(Traumfeld::beschreibung);
     std::optional<std::string_view> titel;
-    std::optional<std::string_view> zeichen;
-    std::optional<std::string_view> gefühl;
     for (std::size_t i = 0; i < wörter_.size(); ++i) {
-        const std::optional<std::string>& kodiert = kodiert_[i];
+        const std::optional<Kodiertes_wort>& kodiert = kodiert_[i];
         if (kodiert) {
-            if (const std::size_t stelle = beschreibung.find(*kodiert);
+            if (const std::size_t stelle = kodiert->finden(beschreibung);
                 stelle != std::string_view::npos) {
                 lage.erste_stelle = std::min(lage.erste_stelle.value_or(stelle), stelle);
                 continue;
             }
         }
         if (!titel) {
-            if (groß_klein_) {
-                titel = traum.titel();
-            } else {
-                puffer_[1] = klein(traum.titel());
-                titel = puffer_[1];
-            }
+            titel_ = groß_klein_ ? std::string(traum.titel()) : klein(traum.titel());
+            titel = titel_;
         }
+        const auto steht_in = [&](Traumfeld welches) {
+            return kodiert &&
+                   kodiert->finden(traum.gespeicherter_wert(welches)) != std::string_view::npos;
+        };
         if (titel->find(klar_[i]) != std::string_view::npos) {
             lage.orte[i] = Fundort::titel;
-            continue;
-        }
-        if (!kodiert) {
+        } else if (steht_in(Traumfeld::traumzeichen)) {
+            lage.orte[i] = Fundort::traumzeichen;
+        } else if (steht_in(Traumfeld::gefühl)) {
+            lage.orte[i] = Fundort::gefühl;
+        } else {
             return std::nullopt;
         }
-        if (!zeichen) {
-            zeichen = falten(traum.gespeicherter_wert(Traumfeld::traumzeichen), puffer_[2]);
-        }
-        if (zeichen->find(*kodiert) != std::string_view::npos) {
-            lage.orte[i] = Fundort::traumzeichen;
-            continue;
-        }
-        if (!gefühl) {
-            gefühl = falten(traum.gespeicherter_wert(Traumfeld::gefühl), puffer_[3]);
-        }
-        if (gefühl->find(*kodiert) != std::string_view::npos) {
-            lage.orte[i] = Fundort::gefühl;
-            continue;
-        }
-        return std::nullopt;
     }
     return lage;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "search/stored_case.h"
 #include "store/date_form.h"
 #include "store/diary_reader.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -48,8 +48,8 @@ struct Fundlage {
     std::optional<std::size_t> erste_stelle;
 };
 
-// A query made ready for many dreams: its words folded once and the filters parsed. Not for
-// several threads at once: it keeps buffers between calls.
+// A query made ready for many dreams: its words encoded once and the filters parsed. Not for
+// several threads at once: it keeps a buffer between calls.
 class Suchmuster {
   public:
     explicit Suchmuster(const Suchanfrage& anfrage);
@@ -62,17 +62,15 @@ class Suchmuster {
 
   private:
     bool filter_erfüllt(const GelesenerTraum& traum) const;
-    std::string_view falten(std::string_view gespeichert, std::string& puffer) const;
 
     Suchanfrage anfrage_;
     bool groß_klein_;
     std::vector<std::string> wörter_; // as typed
     std::vector<std::string> klar_;   // folded as the query asks, for the title
-    // Folded and encoded, for the stored values; nullopt for a word that no value can hold.
-    std::vector<std::optional<std::string>> kodiert_;
+    // Encoded, for the stored values; nullopt for a word that no value can hold.
+    std::vector<std::optional<Kodiertes_wort>> kodiert_;
     std::vector<std::string> zeichen_; // the signs the filter asks for
-    std::array<char, 256> faltung_{};  // the letter case of encoded codes, folded
-    mutable std::array<std::string, 4> puffer_;
+    mutable std::string titel_;
 };
 
 } // namespace velmora

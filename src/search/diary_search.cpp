@@ -1,9 +1,30 @@
 #include "search/diary_search.h"
 
 #include "platform/text.h"
+#include "store/codecs.h"
 #include "store/dream_values.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::size_t auszugslänge = 140;
+
+// Only the stretch of the stored description that the excerpt can take is decoded: with a
+// quarter of a large diary found, whole descriptions would be decoded for nothing.
+Auszug auszug_aus(std::string_view gespeichert, std::optional<std::size_t> stelle,
+                  const Suchmuster& muster) {
+    const std::size_t wo = stelle.value_or(0);
+    const std::size_t von = wo > auszugslänge ? wo - auszugslänge : 0;
+    const std::string_view stück = gespeichert.substr(von, wo - von + 2 * auszugslänge);
+    const std::optional<std::size_t> im_stück =
+        stelle ? std::optional<std::size_t>(wo - von) : std::nullopt;
+    // The stretch reaches far enough on either side that the excerpt is cut where it would be
+    // cut from the whole.
+    return auszug_bilden(decode(stück).text, im_stück, muster.wörter(), muster.groß_klein(),
+                         auszugslänge);
+}
+
+} // namespace
 
 Suchbericht tagebuch_durchsuchen(const Datenbaum& baum, std::string_view benutzer,
                                  const Suchanfrage& anfrage, const Suchlauf& lauf) {
@@ -33,8 +54,8 @@ Suchbericht tagebuch_durchsuchen(const Datenbaum& baum, std::string_view benutze
         treffer.traumzeichen = traum.klartext(Traumfeld::traumzeichen);
         treffer.kalendertag = kalendertag(treffer.datum);
         treffer.intensität = intensitätswert(treffer.stimmung);
-        treffer.auszug = auszug_bilden(traum.klartext(Traumfeld::beschreibung), lage->erste_stelle,
-                                       muster.wörter(), muster.groß_klein());
+        treffer.auszug = auszug_aus(traum.gespeicherter_wert(Traumfeld::beschreibung),
+                                    lage->erste_stelle, muster);
         for (std::size_t i = 0; i < muster.wörter().size(); ++i) {
             treffer.wörter.emplace_back(muster.wörter()[i], lage->orte[i]);
         }

@@ -55,9 +55,10 @@ inline bool dekodierbar(std::string_view text) {
     if (text.size() > längster_text) {
         return false;
     }
-    unsigned größter = 0;
+    // Byte by byte, so that the compiler compares many at once: every stored line passes here.
+    unsigned char größter = 0;
     for (char c : text) {
-        größter = std::max(größter, static_cast<unsigned>(static_cast<unsigned char>(c)));
+        größter = std::max(größter, static_cast<unsigned char>(c));
     }
     return größter <= höchster_code;
 }

@@ -286,10 +286,9 @@ class Durchgang {
         if (inhalt) {
             ++stand_.ordner_gelesen;
             std::vector<std::string> dateien;
+            dateien.reserve(inhalt->einträge.size());
             for (const auto& eintrag : inhalt->einträge) {
-                // A name that a path would take apart could not be opened as the dream it is.
-                if (eintrag.regulär && !eintrag.versteckt &&
-                    dateisystem::ist_einzelner_name(eintrag.name)) {
+                if (eintrag.regulär && !eintrag.versteckt) {
                     dateien.push_back(eintrag.name);
                 }
             }

@@ -2,12 +2,14 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "search/diary_search.h"
+#include "search/stored_case.h"
 #include "store/codecs.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -361,4 +363,65 @@ TEST(Auszug, ShowsTheDescriptionAroundTheFirstWordWithEveryWordMarked) {
     ASSERT_EQ(auszug.hervorhebungen.size(), 1u);
     EXPECT_EQ(auszug.text.substr(auszug.hervorhebungen[0].first, 4), "Haus");
     EXPECT_LT(auszug.hervorhebungen[0].first, 40u) << "the word stands near the start";
+}
+
+TEST(GespeicherteSchreibung, FoldsEveryStoredCodeAsEncodingTheLowerCaseLetterWould) {
+    for (int klar = 7; klar < 256; ++klar) {
+        const char c = static_cast<char>(klar);
+        const std::string kodiert = encode(std::string(1, c)).text;
+        ASSERT_EQ(kodiert.size(), 1u);
+        const char erwartet = encode(std::string(1, klein(c))).text.at(0);
+        EXPECT_EQ(static_cast<char>(kodiert_klein(static_cast<unsigned char>(kodiert[0]))),
+                  erwartet)
+            << "code " << klar;
+    }
+}
+
+TEST_F(Tagebuchsuche_, TheExcerptOfALongDescriptionIsCutAsFromTheWhole) {
+    std::string lang;
+    for (int i = 0; i < 300; ++i) {
+        lang += "Wort" + std::to_string(i) + (i % 7 == 0 ? "\r\n" : " ");
+    }
+    for (const std::size_t stelle :
+         {std::size_t(0), std::size_t(100), lang.size() / 2, lang.size() - 20}) {
+        SCOPED_TRACE(stelle);
+        const std::string beschreibung =
+            lang.substr(0, stelle) + "Zauberwort " + lang.substr(stelle);
+        datei("Klar/lang.exe", kodiert({"1.1.2001", "Montag", "Klartraum", "1", "Freude", "",
+                                        beschreibung.c_str()}));
+        const auto gefunden = suchen(wörter("zauberwort"));
+        ASSERT_EQ(gefunden.size(), 1u);
+        EXPECT_EQ(gefunden.front().auszug,
+                  auszug_bilden(beschreibung, stelle, {"zauberwort"}, false));
+    }
+}
+
+// The word is found where folding the whole text and looking for it would find it first: at the
+// start, at the end, across the sixteen places compared at once, and among near misses.
+TEST(GespeicherteSchreibung, AStoredWordIsFoundWhereTheFoldedTextHoldsItFirst) {
+    const auto gefaltet = [](std::string text, bool groß_klein) {
+        if (!groß_klein) {
+            for (char& c : text) {
+                c = static_cast<char>(kodiert_klein(static_cast<unsigned char>(c)));
+            }
+        }
+        return text;
+    };
+    std::mt19937 zufall(20);
+    const std::string buchstaben = cp1252("aAhHuUsSäÄßxŸÿ ");
+    for (int runde = 0; runde < 3000; ++runde) {
+        std::string text;
+        const std::size_t länge = zufall() % 70;
+        for (std::size_t i = 0; i < länge; ++i) {
+            text += encode(std::string(1, buchstaben[zufall() % buchstaben.size()])).text;
+        }
+        std::string wort;
+        const std::size_t wortlänge = 1 + zufall() % 5;
+        for (std::size_t i = 0; i < wortlänge; ++i) {
+            wort += encode(std::string(1, buchstaben[zufall() % buchstaben.size()])).text;
+        }
+        const bool groß_klein = runde % 2 == 0;
+        const std::size_t erwartet = gefaltet(text, groß_klein).find(gefaltet(wort, groß_klein));
+        ASSERT_EQ(Kodiertes_wort(wort, groß_klein).finden(text), erwartet) << "round " << runde;
+    }
 }
