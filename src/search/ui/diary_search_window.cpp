@@ -31,7 +31,8 @@ namespace velmora {
 // What the search thread hands to the window. Shared by both, so that neither outlives it.
 struct Suchauftrag {
     std::mutex m;
-    std::vector<Suchtreffer> neu; // found since the window last looked
+    // Found since the window last looked, already as rows: the window's thread only takes them.
+    std::vector<Ergebniszeile> neu;
     Tagebuchstand stand;
     std::optional<Suchbericht> ende;
     std::atomic<bool> abbrechen{false};
@@ -39,9 +40,9 @@ struct Suchauftrag {
 
 namespace {
 
-// The window takes what was found at this pace: often enough that it never looks stuck, seldom
-// enough that the rows come in batches.
-constexpr int takt_ms = 50;
+// The window takes what was found at this pace: often enough that the first rows show soon and
+// it never looks stuck, seldom enough that the rows come in batches.
+constexpr int takt_ms = 40;
 // The files are read on two threads: most of the time goes into the system's calls for opening
 // and reading, which two cores do side by side.
 constexpr int lesefäden = 2;
@@ -114,7 +115,10 @@ Tagebuchsuche::Tagebuchsuche(Sitzung& sitzung)
     anordnen();
 
     ordnung_->setSourceModel(modell_);
-    ordnung_->setDynamicSortFilter(true);
+    // Rows found while the search runs go below the others; the table is sorted when it ends.
+    // Sorted in as they come, rows would jump about under the reader, and each batch would be
+    // cut into as many insertions as it has rows.
+    ordnung_->setDynamicSortFilter(false);
     ergebnis_tbl->setModel(ordnung_);
     ergebnis_tbl->setItemDelegateForColumn(static_cast<int>(Ergebnisspalte::auszug),
                                            new Auszugsdarstellung(ergebnis_tbl));
@@ -377,8 +381,9 @@ void Tagebuchsuche::suchen() {
         lauf.fäden = lesefäden;
         lauf.abbrechen = [&] { return auftrag->abbrechen.load(std::memory_order_relaxed); };
         lauf.treffer = [&](Suchtreffer&& treffer) {
+            Ergebniszeile zeile = ergebniszeile(std::move(treffer));
             const std::lock_guard sperre(auftrag->m);
-            auftrag->neu.push_back(std::move(treffer));
+            auftrag->neu.push_back(std::move(zeile));
         };
         lauf.fortschritt = [&](const Tagebuchstand& stand) {
             const std::lock_guard sperre(auftrag->m);
@@ -430,7 +435,7 @@ void Tagebuchsuche::takt() {
     if (!auftrag_) {
         return;
     }
-    std::vector<Suchtreffer> neu;
+    std::vector<Ergebniszeile> neu;
     Tagebuchstand stand;
     std::optional<Suchbericht> ende;
     {
@@ -439,14 +444,7 @@ void Tagebuchsuche::takt() {
         stand = auftrag_->stand;
         ende = auftrag_->ende;
     }
-    if (!neu.empty()) {
-        std::vector<Ergebniszeile> zeilen;
-        zeilen.reserve(neu.size());
-        for (const Suchtreffer& treffer : neu) {
-            zeilen.push_back(ergebniszeile(treffer));
-        }
-        modell_->anhängen(std::move(zeilen));
-    }
+    modell_->anhängen(std::move(neu));
     if (!ende) {
         stand_zeigen(stand, false);
         return;
@@ -456,6 +454,7 @@ void Tagebuchsuche::takt() {
     }
     auftrag_.reset();
     takt_->stop();
+    ordnung_->sort(ordnung_->sortColumn(), ordnung_->sortOrder());
     stand_zeigen(ende->stand, true);
     knöpfe_setzen();
     if (ende->stand.ordnerliste_unlesbar) {

@@ -73,14 +73,8 @@ int vergleichen(const std::optional<T>& a, const std::optional<T>& b, bool fehle
 
 } // namespace
 
-Ergebniszeile ergebniszeile(const Suchtreffer& treffer) {
+Ergebniszeile ergebniszeile(Suchtreffer&& treffer) {
     Ergebniszeile zeile;
-    zeile.ordner = treffer.ordner;
-    zeile.dateiname = treffer.dateiname;
-    zeile.ordner_nummer = treffer.ordner_nummer;
-    zeile.datei_nummer = treffer.datei_nummer;
-    zeile.kalendertag = treffer.kalendertag;
-    zeile.intensität = treffer.intensität;
     auto& texte = zeile.texte;
     texte[nummer(Ergebnisspalte::datum)] = zu_qstring(treffer.datum);
     texte[nummer(Ergebnisspalte::tag)] = zu_qstring(treffer.tag);
@@ -93,27 +87,40 @@ Ergebniszeile ergebniszeile(const Suchtreffer& treffer) {
     for (const auto& [anfang, länge] : treffer.auszug.hervorhebungen) {
         zeile.hervorhebungen.append(QPoint(static_cast<int>(anfang), static_cast<int>(länge)));
     }
+    zeile.ordner = std::move(treffer.ordner);
+    zeile.dateiname = std::move(treffer.dateiname);
+    zeile.ordner_nummer = treffer.ordner_nummer;
+    zeile.datei_nummer = treffer.datei_nummer;
+    zeile.kalendertag = treffer.kalendertag;
+    zeile.intensität = treffer.intensität;
+    zeile.wörter = std::move(treffer.wörter);
+    return zeile;
+}
+
+QString fundtext(const Ergebniszeile& zeile) {
     QStringList funde;
-    for (const auto& [wort, ort] : treffer.wörter) {
+    for (const auto& [wort, ort] : zeile.wörter) {
         funde << QStringLiteral("„%1“ %2").arg(zu_qstring(wort), fundort_text(ort));
     }
-    if (!funde.isEmpty()) {
-        zeile.fundtext = QStringLiteral("Treffer: ") + funde.join(QStringLiteral(", "));
-    }
+    return funde.isEmpty() ? QString()
+                           : QStringLiteral("Treffer: ") + funde.join(QStringLiteral(", "));
+}
+
+QString zeilentext(const Ergebniszeile& zeile) {
     QStringList teile;
     for (Ergebnisspalte spalte :
          {Ergebnisspalte::datum, Ergebnisspalte::tag, Ergebnisspalte::ordner, Ergebnisspalte::titel,
           Ergebnisspalte::traumart, Ergebnisspalte::intensität}) {
-        const QString& text = texte[nummer(spalte)];
+        const QString& text = zeile.texte[nummer(spalte)];
         if (!text.isEmpty()) {
             teile << überschrift(spalte) + QLatin1Char(' ') + text;
         }
     }
-    zeile.zeilentext = teile.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (!zeile.fundtext.isEmpty()) {
-        zeile.zeilentext += QLatin1Char(' ') + zeile.fundtext + QLatin1Char('.');
+    QString text = teile.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (const QString funde = fundtext(zeile); !funde.isEmpty()) {
+        text += QLatin1Char(' ') + funde + QLatin1Char('.');
     }
-    return zeile;
+    return text;
 }
 
 int Ergebnismodell::rowCount(const QModelIndex& eltern) const {
@@ -138,12 +145,12 @@ QVariant Ergebnismodell::data(const QModelIndex& index, int rolle) const {
         return spalte == Ergebnisspalte::auszug ? text : QVariant();
     case Qt::AccessibleTextRole:
         // The marks in the excerpt are drawn; a screen reader hears the words instead.
-        if (spalte == Ergebnisspalte::auszug && !z.fundtext.isEmpty()) {
-            return text + QStringLiteral(" (") + z.fundtext + QLatin1Char(')');
+        if (spalte == Ergebnisspalte::auszug && !z.wörter.empty()) {
+            return text + QStringLiteral(" (") + fundtext(z) + QLatin1Char(')');
         }
         return text;
     case Qt::AccessibleDescriptionRole:
-        return z.zeilentext;
+        return zeilentext(z);
     case Qt::TextAlignmentRole:
         return spalte == Ergebnisspalte::intensität ? QVariant(Qt::AlignCenter)
                                                     : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -165,7 +172,7 @@ QVariant Ergebnismodell::headerData(int abschnitt, Qt::Orientation richtung, int
                    : QVariant();
     }
     // The row's header is not shown; a screen reader reads the whole row from it.
-    return abschnitt >= 0 && abschnitt < rowCount() ? zeile(abschnitt).zeilentext : QVariant();
+    return abschnitt >= 0 && abschnitt < rowCount() ? zeilentext(zeile(abschnitt)) : QVariant();
 }
 
 void Ergebnismodell::anhängen(std::vector<Ergebniszeile> neu) {

@@ -34,11 +34,16 @@ struct Ergebniszeile {
     std::optional<int> intensität;
     std::array<QString, ergebnisspalten> texte;
     QList<QPoint> hervorhebungen;
-    QString fundtext;   // "Treffer: Haus in der Beschreibung, Meer im Titel"; empty without words
-    QString zeilentext; // the whole row in words, for a screen reader
+    std::vector<std::pair<std::string, Fundort>> wörter; // the query's words, where found
 };
 
-Ergebniszeile ergebniszeile(const Suchtreffer& treffer);
+// Made on the search's thread: the window's thread only takes the rows.
+Ergebniszeile ergebniszeile(Suchtreffer&& treffer);
+
+// "Treffer: „haus“ in der Beschreibung, „meer“ im Titel"; empty for a query without words.
+QString fundtext(const Ergebniszeile& zeile);
+// The whole row in words, for a screen reader: "Datum 5.3.2008, Wochentag Mittwoch, …. Treffer: …".
+QString zeilentext(const Ergebniszeile& zeile);
 
 class Ergebnismodell : public QAbstractTableModel {
   public:
