@@ -15,6 +15,7 @@
 #include "store/data_tree.h"
 
 #include "bench_tree.h"
+#include "floor_search.h"
 
 #include "platform/file_system.h"
 #include "platform/text.h"
@@ -30,13 +31,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -137,49 +133,6 @@ Baum baum_schreiben(const fs::path& programmordner, int dateien, int ordner) {
         }
     }
     return baum;
-}
-
-// Runs a floor over the folder and counts the files it names; -1 when it could not run.
-long boden_laufen(std::vector<std::string> argumente) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) {
-        return -1;
-    }
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-    std::string c_locale = "LC_ALL=C";
-    std::string pfad = "PATH=/usr/bin:/bin";
-    char* umgebung[] = {c_locale.data(), pfad.data(), nullptr};
-    std::vector<char*> argv;
-    for (std::string& a : argumente) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t kind = 0;
-    const int fehler = posix_spawnp(&kind, argv[0], &aktionen, nullptr, argv.data(), umgebung);
-    posix_spawn_file_actions_destroy(&aktionen);
-    ::close(rohr[1]);
-    if (fehler != 0) {
-        ::close(rohr[0]);
-        return -1;
-    }
-    long zeilen = 0;
-    char puffer[65536];
-    ssize_t gelesen = 0;
-    while ((gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0) {
-        zeilen += std::count(puffer, puffer + gelesen, '\n');
-    }
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? zeilen : -1;
-}
-
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
 }
 
 struct Lauf {
@@ -287,10 +240,10 @@ int main(int argc, char** argv) {
         double grep_ms = 0, rg_ms = 0;
         long grep_treffer = 0, rg_treffer = 0;
         grep_ms = bench::messen([&] {
-            grep_treffer = boden_laufen({"grep", "-rlF", "--", muster, ziel});
+            grep_treffer = bench::boden_laufen({"grep", "-rlF", "--", muster, ziel});
         });
         rg_ms = bench::messen([&] {
-            rg_treffer = boden_laufen({"rg", "-l", "-F", "--", muster, ziel});
+            rg_treffer = bench::boden_laufen({"rg", "-l", "-F", "--", muster, ziel});
         });
         if (lauf.treffer != baum.treffer || einer.treffer != baum.treffer ||
             gefiltert.treffer != baum.treffer_typ || lauf.ordner != ordner ||
@@ -314,8 +267,8 @@ int main(int argc, char** argv) {
             rg_zeiten.push_back(rg_ms);
         }
     }
-    const double grep_ms = median(grep_zeiten);
-    const double rg_ms = median(rg_zeiten);
+    const double grep_ms = bench::median(grep_zeiten);
+    const double rg_ms = bench::median(rg_zeiten);
     const auto zeile = [&](const char* was, double ms) {
         std::printf("%-28s %8.1f ms   / grep %5.2f", was, ms, ms / grep_ms);
         if (rg_da) {
@@ -324,16 +277,16 @@ int main(int argc, char** argv) {
         std::printf("\n");
     };
     std::printf("medians of %d rounds\n", runden);
-    zeile("diary search, 2 threads", median(zeiten));
-    zeile("  with type filter", median(zeiten_filter));
-    zeile("diary search, 1 thread", median(zeiten_einer));
+    zeile("diary search, 2 threads", bench::median(zeiten));
+    zeile("  with type filter", bench::median(zeiten_filter));
+    zeile("diary search, 1 thread", bench::median(zeiten_einer));
     std::printf("%-28s %8.1f ms\n", "grep -rlF", grep_ms);
     if (rg_da) {
         std::printf("%-28s %8.1f ms\n", "rg -l -F", rg_ms);
     } else {
         std::printf("rg -l -F: not installed or wrong result, not compared\n");
     }
-    std::printf("%-28s %8.1f ms\n", "first dream found after", median(erste));
+    std::printf("%-28s %8.1f ms\n", "first dream found after", bench::median(erste));
 
     QtDialoge dialoge;
     Sitzung sitzung(datenbaum, dialoge, [] {});
@@ -353,9 +306,9 @@ int main(int argc, char** argv) {
             fenster_erste.push_back(lauf.erste_zeilen_ms);
         }
     }
-    zeile("in the window, to the end", median(fenster_zeiten));
+    zeile("in the window, to the end", bench::median(fenster_zeiten));
     std::printf("%-28s %8.1f ms (goal: at most 100)\n", "first rows shown after",
-                median(fenster_erste));
+                bench::median(fenster_erste));
     std::printf("goal for the search: at most 1.50 of rg and at most 1.00 of grep\n");
     return 0;
 }

@@ -9,20 +9,6 @@
 namespace velmora {
 namespace {
 
-bool ist_leer(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
-}
-
-std::string_view ohne_rand(std::string_view text) {
-    while (!text.empty() && ist_leer(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && ist_leer(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool gleicher_wert(std::string_view gespeichert_klar, std::string_view gesucht) {
     return gleich_ohne_fall(ohne_rand(gespeichert_klar), ohne_rand(gesucht));
 }
@@ -38,11 +24,11 @@ std::vector<std::string> suchwörter(std::string_view text) {
     std::vector<std::string> wörter;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && ist_leer(text[i])) {
+        while (i < text.size() && ist_leerraum(text[i])) {
             ++i;
         }
         const std::size_t anfang = i;
-        while (i < text.size() && !ist_leer(text[i])) {
+        while (i < text.size() && !ist_leerraum(text[i])) {
             ++i;
         }
         if (i > anfang) {

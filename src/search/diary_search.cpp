@@ -46,14 +46,13 @@ Suchbericht tagebuch_durchsuchen(const Datenbaum& baum, std::string_view benutze
         // Opened as the library opens it, under the name it lists.
         treffer.dateiname = klein(traum.dateiname);
         treffer.titel = klein(traum.titel());
-        treffer.datum = traum.klartext(Traumfeld::datum);
-        treffer.tag = traum.klartext(Traumfeld::tag);
-        treffer.traumart = traum.klartext(Traumfeld::traumart);
-        treffer.stimmung = traum.klartext(Traumfeld::stimmung);
-        treffer.gefühl = traum.klartext(Traumfeld::gefühl);
-        treffer.traumzeichen = traum.klartext(Traumfeld::traumzeichen);
-        treffer.kalendertag = kalendertag(treffer.datum);
-        treffer.intensität = intensitätswert(treffer.stimmung);
+        for (Traumfeld welches : alle_traumfelder) {
+            if (welches != Traumfeld::beschreibung) {
+                feld(treffer.werte, welches) = traum.klartext(welches);
+            }
+        }
+        treffer.kalendertag = kalendertag(treffer.werte.datum);
+        treffer.intensität = intensitätswert(treffer.werte.stimmung);
         treffer.auszug = auszug_aus(traum.gespeicherter_wert(Traumfeld::beschreibung),
                                     lage->erste_stelle, muster);
         for (std::size_t i = 0; i < muster.wörter().size(); ++i) {

@@ -5,6 +5,7 @@
 #include "store/data_tree.h"
 #include "store/date_form.h"
 #include "store/diary_reader.h"
+#include "store/dream_entry.h"
 
 #include <cstddef>
 #include <functional>
@@ -24,12 +25,8 @@ struct Suchtreffer {
     std::string ordner;
     std::string dateiname; // as the library lists it: lower case, with ".exe"
     std::string titel;     // as the editor shows it
-    std::string datum;
-    std::string tag;
-    std::string traumart;
-    std::string stimmung;
-    std::string gefühl;
-    std::string traumzeichen;
+    // Decoded. The description is left empty: what the list shows of it is the excerpt.
+    Traumeintrag werte;
     std::optional<Kalendertag> kalendertag; // when the date names a day of the calendar
     std::optional<int> intensität;          // when the intensity is a number from 0 to 10
     Auszug auszug;

@@ -1,6 +1,7 @@
 #include "search/excerpt.h"
 
 #include "platform/text.h"
+#include "store/dream_values.h"
 
 #include <algorithm>
 
@@ -9,10 +10,6 @@ namespace {
 
 // "…" in Windows-1252.
 constexpr char auslassung = '\x85';
-
-bool ist_leer(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
-}
 
 } // namespace
 
@@ -23,7 +20,7 @@ Auszug auszug_bilden(std::string_view beschreibung, std::optional<std::size_t> s
     std::size_t anfang = treffer > länge / 4 ? treffer - länge / 4 : 0;
     if (anfang > 0) {
         for (std::size_t i = anfang; i < treffer; ++i) {
-            if (ist_leer(beschreibung[i - 1])) {
+            if (ist_leerraum(beschreibung[i - 1])) {
                 anfang = i;
                 break;
             }
@@ -32,7 +29,7 @@ Auszug auszug_bilden(std::string_view beschreibung, std::optional<std::size_t> s
     std::size_t ende = std::min(beschreibung.size(), anfang + länge);
     if (ende < beschreibung.size()) {
         for (std::size_t i = ende; i > treffer; --i) {
-            if (ist_leer(beschreibung[i])) {
+            if (ist_leerraum(beschreibung[i])) {
                 ende = i;
                 break;
             }
@@ -43,7 +40,7 @@ Auszug auszug_bilden(std::string_view beschreibung, std::optional<std::size_t> s
     std::string& text = auszug.text;
     bool leer_davor = true;
     for (std::size_t i = anfang; i < ende; ++i) {
-        if (ist_leer(beschreibung[i])) {
+        if (ist_leerraum(beschreibung[i])) {
             leer_davor = true;
             continue;
         }

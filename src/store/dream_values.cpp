@@ -7,20 +7,6 @@
 namespace velmora {
 namespace {
 
-bool ist_leerzeichen(char c) {
-    return c == ' ' || c == '\t' || c == '\xA0';
-}
-
-std::string_view ohne_leerzeichen(std::string_view text) {
-    while (!text.empty() && ist_leerzeichen(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && ist_leerzeichen(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool ist_trennzeichen(char c) {
     return c == ',' || c == ';' || c == '&';
 }
@@ -33,14 +19,28 @@ bool und_bei(std::string_view text, std::size_t stelle) {
         return false;
     }
     const std::size_t ende = stelle + und.size();
-    return (stelle == 0 || ist_leerzeichen(text[stelle - 1])) &&
-           (ende == text.size() || ist_leerzeichen(text[ende]));
+    return (stelle == 0 || ist_leerraum(text[stelle - 1])) &&
+           (ende == text.size() || ist_leerraum(text[ende]));
 }
 
 } // namespace
 
+bool ist_leerraum(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
+}
+
+std::string_view ohne_rand(std::string_view text) {
+    while (!text.empty() && ist_leerraum(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && ist_leerraum(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::optional<int> intensitätswert(std::string_view stimmung) {
-    const std::string_view kern = ohne_leerzeichen(stimmung);
+    const std::string_view kern = ohne_rand(stimmung);
     if (kern.empty() || kern.front() < '0' || kern.front() > '9') {
         return std::nullopt;
     }
@@ -55,7 +55,7 @@ std::optional<int> intensitätswert(std::string_view stimmung) {
 std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen) {
     std::vector<std::string> zeichen;
     const auto abschließen = [&](std::string_view teil) {
-        if (const std::string_view kern = ohne_leerzeichen(teil); !kern.empty()) {
+        if (const std::string_view kern = ohne_rand(teil); !kern.empty()) {
             zeichen.emplace_back(kern);
         }
     };

@@ -10,6 +10,11 @@
 // every window agrees on them.
 namespace velmora {
 
+// Space between words in a field: blank, tab, no-break space and the line breaks of a description.
+bool ist_leerraum(char c);
+// The text without such space at either end.
+std::string_view ohne_rand(std::string_view text);
+
 // The intensity as a whole number from 0 to 10, blanks at either end ignored ("09" is 9); nullopt
 // for an empty field, for text and for numbers outside the scale.
 std::optional<int> intensitätswert(std::string_view stimmung);

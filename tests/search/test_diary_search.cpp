@@ -44,6 +44,14 @@ const Fixtraum träume[] = {
      {"30.6.2012", "Samstag", "Trübtraum", "", "Trauer", "Zug", "Der Zug fuhr durch das Haus."}},
 };
 
+Traumeintrag eintrag_aus(const std::array<const char*, 7>& felder) {
+    Traumeintrag eintrag;
+    for (Traumfeld welches : alle_traumfelder) {
+        feld(eintrag, welches) = cp1252(felder[static_cast<std::size_t>(welches)]);
+    }
+    return eintrag;
+}
+
 std::string kodiert(const std::array<const char*, 7>& felder) {
     std::string inhalt;
     for (const char* feld : felder) {
@@ -230,7 +238,7 @@ TEST_F(Tagebuchsuche_, AnUndatedDreamIsFoundWithoutADateFilterOnly) {
         const auto gefunden = suchen(anfrage);
         ASSERT_EQ(gefunden.size(), mit_filter ? 0u : 1u);
         if (!mit_filter) {
-            EXPECT_EQ(gefunden.front().datum, "Tag.Monat.Jahr");
+            EXPECT_EQ(gefunden.front().werte.datum, "Tag.Monat.Jahr");
             EXPECT_EQ(gefunden.front().kalendertag, std::nullopt);
         }
     }
@@ -248,14 +256,11 @@ TEST_F(Tagebuchsuche_, AFoundDreamComesWithItsValuesAndWhereEachWordStands) {
     EXPECT_EQ(t.ordner, "Alb");
     EXPECT_EQ(t.dateiname, "flug.exe");
     EXPECT_EQ(t.titel, "flug");
-    EXPECT_EQ(t.datum, "5.3.2008");
+    Traumeintrag werte = eintrag_aus(träume[0].felder);
+    werte.beschreibung.clear();
+    EXPECT_EQ(t.werte, werte);
     EXPECT_EQ(t.kalendertag, (Kalendertag{2008, 3, 5}));
-    EXPECT_EQ(t.tag, "Mittwoch");
-    EXPECT_EQ(t.traumart, "Klartraum");
-    EXPECT_EQ(t.stimmung, "7");
     EXPECT_EQ(t.intensität, 7);
-    EXPECT_EQ(t.gefühl, "Freude");
-    EXPECT_EQ(t.traumzeichen, "Fliegen und Wasser");
     EXPECT_EQ(t.wörter,
               (std::vector<std::pair<std::string, Fundort>>{{"MEER", Fundort::beschreibung},
                                                             {"flug", Fundort::titel},

@@ -76,12 +76,12 @@ int vergleichen(const std::optional<T>& a, const std::optional<T>& b, bool fehle
 Ergebniszeile ergebniszeile(Suchtreffer&& treffer) {
     Ergebniszeile zeile;
     auto& texte = zeile.texte;
-    texte[nummer(Ergebnisspalte::datum)] = zu_qstring(treffer.datum);
-    texte[nummer(Ergebnisspalte::tag)] = zu_qstring(treffer.tag);
+    texte[nummer(Ergebnisspalte::datum)] = zu_qstring(treffer.werte.datum);
+    texte[nummer(Ergebnisspalte::tag)] = zu_qstring(treffer.werte.tag);
     texte[nummer(Ergebnisspalte::ordner)] = zu_qstring(treffer.ordner);
     texte[nummer(Ergebnisspalte::titel)] = zu_qstring(treffer.titel);
-    texte[nummer(Ergebnisspalte::traumart)] = zu_qstring(treffer.traumart);
-    texte[nummer(Ergebnisspalte::intensität)] = zu_qstring(treffer.stimmung);
+    texte[nummer(Ergebnisspalte::traumart)] = zu_qstring(treffer.werte.traumart);
+    texte[nummer(Ergebnisspalte::intensität)] = zu_qstring(treffer.werte.stimmung);
     texte[nummer(Ergebnisspalte::auszug)] = zu_qstring(treffer.auszug.text);
     // One character of Windows-1252 is one character of the shown text, so the marks carry over.
     for (const auto& [anfang, länge] : treffer.auszug.hervorhebungen) {
