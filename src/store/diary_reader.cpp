@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -150,19 +151,24 @@ struct Stück {
 // The reading of one thread: its buffers live as long as the thread reads.
 class Dateileser {
   public:
-    Dateileser()
-        : empfänger_([this](std::optional<std::string_view> z) { return zeilen_.zeile(z); }) {}
+    // `halt` is asked before each line: a huge file is left as soon as the reading stops.
+    explicit Dateileser(std::function<bool()> halt)
+        : halt_(std::move(halt)), empfänger_([this](std::optional<std::string_view> z) {
+              return !halt_() && zeilen_.zeile(z);
+          }) {}
 
-    void lesen(Stück& stück, const std::atomic<bool>& stopp) {
+    void lesen(Stück& stück) {
         if (!stück.ordner) {
             return;
         }
-        for (std::size_t i = stück.von; i < stück.bis && !stopp.load(std::memory_order_relaxed);
-             ++i) {
+        for (std::size_t i = stück.von; i < stück.bis && !halt_(); ++i) {
             zeilen_.neu(stück.daten);
             const bool gelesen = stück.ordner->ordner.zeilenweise_lesen(stück.ordner->dateien[i],
                                                                         längster_text, empfänger_);
             const auto grenzen = zeilen_.abschließen();
+            if (halt_()) {
+                break; // the file may not have been read to its end
+            }
             if (!gelesen || !grenzen) {
                 ++stück.keine_träume;
                 continue;
@@ -172,6 +178,7 @@ class Dateileser {
     }
 
   private:
+    std::function<bool()> halt_;
     Traumzeilen zeilen_;
     dateisystem::Zeilenempfänger empfänger_;
 };
@@ -193,7 +200,9 @@ class Durchgang {
         for (int i = 1; i < fäden; ++i) {
             helfer_.emplace_back([this] { helfen(); });
         }
-        Dateileser eigener;
+        // The calling thread may ask the caller's own question; the helpers see its answer.
+        Dateileser eigener(
+            [this] { return stopp_.load(std::memory_order_relaxed) || abbrechen(); });
         std::unique_lock sperre(m_);
         for (;;) {
             if (!stücke_.empty() && stücke_.front().fertig) {
@@ -224,7 +233,7 @@ class Durchgang {
             if (nehmbar()) {
                 Stück& stück = stücke_[nächstes_++ - erstes_];
                 sperre.unlock();
-                eigener.lesen(stück, stopp_);
+                eigener.lesen(stück);
                 sperre.lock();
                 stück.fertig = true;
                 continue;
@@ -232,7 +241,16 @@ class Durchgang {
             if (!ordner_übrig && stücke_.empty()) {
                 break;
             }
-            fertig_.wait(sperre);
+            // While a helper reads the next piece, a cancel is still seen soon.
+            if (fertig_.wait_for(sperre, std::chrono::milliseconds(20)) ==
+                std::cv_status::timeout) {
+                sperre.unlock();
+                if (abbrechen()) {
+                    stand_.abgebrochen = true;
+                    break;
+                }
+                sperre.lock();
+            }
         }
         if (sperre.owns_lock()) {
             sperre.unlock();
@@ -249,7 +267,7 @@ class Durchgang {
     bool abbrechen() const { return leser_.abbrechen && leser_.abbrechen(); }
 
     void helfen() {
-        Dateileser leser;
+        Dateileser leser([this] { return stopp_.load(std::memory_order_relaxed); });
         std::unique_lock sperre(m_);
         for (;;) {
             arbeit_.wait(sperre, [this] { return stopp_.load() || nehmbar(); });
@@ -258,7 +276,7 @@ class Durchgang {
             }
             Stück& stück = stücke_[nächstes_++ - erstes_];
             sperre.unlock();
-            leser.lesen(stück, stopp_);
+            leser.lesen(stück);
             sperre.lock();
             stück.fertig = true;
             fertig_.notify_one();
