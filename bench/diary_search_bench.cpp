@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -215,6 +216,8 @@ int main(int argc, char** argv) {
     const std::string anker = dateisystem::anker_setzen(temp.path().toStdString());
     const auto schreiben_start = bench::Uhr::now();
     const Baum baum = baum_schreiben(dateisystem::auflösen(anker), dateien, ordner);
+    // Once for the whole tree: the system would otherwise write it out while the rounds run.
+    ::sync();
     std::printf("%d dream files in %d folders, %.0f bytes on average, written in %.1f s\n", dateien,
                 ordner, double(baum.bytes) / dateien,
                 bench::millisekunden(bench::Uhr::now() - schreiben_start) / 1000);

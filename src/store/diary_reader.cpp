@@ -299,15 +299,15 @@ class Durchgang {
     void auflisten(std::size_t nummer) {
         auto ordner =
             dateisystem::Ordner::öffnen(baum_.traumordner_von(benutzer_, ordner_[nummer]));
-        const auto inhalt = ordner ? ordner->lesen() : std::nullopt;
+        auto inhalt = ordner ? ordner->lesen() : std::nullopt;
         std::vector<Stück> neu;
         if (inhalt) {
             ++stand_.ordner_gelesen;
             std::vector<std::string> dateien;
             dateien.reserve(inhalt->einträge.size());
-            for (const auto& eintrag : inhalt->einträge) {
+            for (auto& eintrag : inhalt->einträge) {
                 if (eintrag.regulär && !eintrag.versteckt) {
-                    dateien.push_back(eintrag.name);
+                    dateien.push_back(std::move(eintrag.name));
                 }
             }
             const Ordnerarbeit& arbeit =

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -375,24 +376,37 @@ void Tagebuchsuche::suchen() {
     anhalten();
     modell_->leeren();
     auftrag_ = std::make_shared<Suchauftrag>();
-    faden_ = std::thread([auftrag = auftrag_, baum = sitzung_.baum(),
-                          benutzer = sitzung_.zustand.aktueller_benutzer, anfrage = *anfrage] {
-        Suchlauf lauf;
-        lauf.fäden = lesefäden;
-        lauf.abbrechen = [&] { return auftrag->abbrechen.load(std::memory_order_relaxed); };
-        lauf.treffer = [&](Suchtreffer&& treffer) {
-            Ergebniszeile zeile = ergebniszeile(std::move(treffer));
-            const std::lock_guard sperre(auftrag->m);
-            auftrag->neu.push_back(std::move(zeile));
-        };
-        lauf.fortschritt = [&](const Tagebuchstand& stand) {
-            const std::lock_guard sperre(auftrag->m);
-            auftrag->stand = stand;
-        };
-        const Suchbericht bericht = tagebuch_durchsuchen(baum, benutzer, anfrage, lauf);
-        const std::lock_guard sperre(auftrag->m);
-        auftrag->ende = bericht;
-    });
+    // The first dream found and the end are shown at once, not at the next beat. The window
+    // outlives the thread (it waits for it before it goes), so it can be called back.
+    const auto wecken = [this] { QMetaObject::invokeMethod(this, [this] { takt(); }); };
+    faden_ =
+        std::thread([auftrag = auftrag_, baum = sitzung_.baum(),
+                     benutzer = sitzung_.zustand.aktueller_benutzer, anfrage = *anfrage, wecken] {
+            Suchlauf lauf;
+            lauf.fäden = lesefäden;
+            lauf.abbrechen = [&] { return auftrag->abbrechen.load(std::memory_order_relaxed); };
+            bool erster = true;
+            lauf.treffer = [&](Suchtreffer&& treffer) {
+                Ergebniszeile zeile = ergebniszeile(std::move(treffer));
+                {
+                    const std::lock_guard sperre(auftrag->m);
+                    auftrag->neu.push_back(std::move(zeile));
+                }
+                if (std::exchange(erster, false)) {
+                    wecken();
+                }
+            };
+            lauf.fortschritt = [&](const Tagebuchstand& stand) {
+                const std::lock_guard sperre(auftrag->m);
+                auftrag->stand = stand;
+            };
+            const Suchbericht bericht = tagebuch_durchsuchen(baum, benutzer, anfrage, lauf);
+            {
+                const std::lock_guard sperre(auftrag->m);
+                auftrag->ende = bericht;
+            }
+            wecken();
+        });
     stand_zeigen({}, false);
     takt_->start();
     knöpfe_setzen();
