@@ -162,6 +162,24 @@ TEST_F(Tagebuchsuchfenster, TheOpenerIsDisabledWhileItShowsAndGivenBackHoweverIt
     EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
+TEST_F(Tagebuchsuchfenster, TabGoesThroughTheControlsAsTheyAreRead) {
+    Tagebuchsuche& s = aus_der_bibliothek();
+    EXPECT_EQ(s.focusWidget(), s.suchbegriffe_txt);
+    std::vector<QWidget*> reihe;
+    QWidget* w = s.suchbegriffe_txt;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            reihe.push_back(w);
+        }
+        w = w->nextInFocusChain();
+    } while (w != s.suchbegriffe_txt);
+    EXPECT_EQ(reihe, (std::vector<QWidget*>{
+                         s.suchbegriffe_txt, s.suchen_cmd, s.abbrechen_cmd, s.groß_klein_chk,
+                         s.datum_von_txt, s.datum_bis_txt, s.traumart_cmb, s.traumzeichen_txt,
+                         s.intensität_von_cmb, s.intensität_bis_cmb, s.gefühl_cmb, s.ergebnis_tbl,
+                         s.öffnen_cmd, s.schließen_cmd}));
+}
+
 TEST_F(Tagebuchsuchfenster, TheEditorOpensItFromItsSearchMenuBesideTheOtherTwo) {
     Form1& e = sitzung.fenster<Form1>();
     e.show();

@@ -274,6 +274,14 @@ void Tagebuchsuche::filter_anordnen() {
     raster->addWidget(traumzeichen_lbl, 0, 8);
     raster->addWidget(traumzeichen_txt, 0, 9);
     raster->setColumnStretch(9, 1);
+
+    // Tab goes through the filters as they are read, row by row.
+    QWidget* const reihe[] = {groß_klein_chk,     datum_von_txt,    datum_bis_txt,
+                              traumart_cmb,       traumzeichen_txt, intensität_von_cmb,
+                              intensität_bis_cmb, gefühl_cmb,       ergebnis_tbl};
+    for (std::size_t i = 1; i < std::size(reihe); ++i) {
+        setTabOrder(reihe[i - 1], reihe[i]);
+    }
 }
 
 void Tagebuchsuche::zeigen_über(QWidget& öffner, const Suchvorgabe& vorgabe) {
