@@ -3,6 +3,8 @@
 //
 //   bench_search [files] [rounds]     (defaults: 10000 files, 7 rounds; the median counts)
 
+#include "floor_search.h"
+
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "search/folder_search.h"
@@ -16,13 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -72,45 +69,9 @@ double millisekunden(Uhr::duration dauer) {
     return std::chrono::duration<double, std::milli>(dauer).count();
 }
 
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
 // Runs grep over the folder and counts the files it names; -1 when it could not run.
 long grep_laufen(const std::string& ordner, const std::string& muster) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) {
-        return -1;
-    }
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-    std::string c_locale = "LC_ALL=C";
-    char* umgebung[] = {c_locale.data(), nullptr};
-    std::string programm = "grep", schalter = "-rlF", ende = "--";
-    std::string m = muster, o = ordner;
-    char* argumente[] = {programm.data(), schalter.data(), ende.data(),
-                         m.data(),        o.data(),        nullptr};
-    pid_t kind = 0;
-    const int fehler = posix_spawnp(&kind, "grep", &aktionen, nullptr, argumente, umgebung);
-    posix_spawn_file_actions_destroy(&aktionen);
-    ::close(rohr[1]);
-    if (fehler != 0) {
-        ::close(rohr[0]);
-        return -1;
-    }
-    long zeilen = 0;
-    char puffer[65536];
-    ssize_t gelesen = 0;
-    while ((gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0) {
-        zeilen += std::count(puffer, puffer + gelesen, '\n');
-    }
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? zeilen : -1;
+    return bench::boden_laufen({"grep", "-rlF", "--", muster, ordner});
 }
 
 } // namespace
@@ -171,8 +132,8 @@ int main(int argc, char** argv) {
             grep_zeiten.push_back(grep_ms);
         }
     }
-    const double velmora_ms = median(velmora_zeiten);
-    const double grep_ms = median(grep_zeiten);
+    const double velmora_ms = bench::median(velmora_zeiten);
+    const double grep_ms = bench::median(grep_zeiten);
     std::printf("word search:  %8.2f ms (median of %d rounds)\n", velmora_ms, runden);
     std::printf("grep -rlF:    %8.2f ms\n", grep_ms);
     std::printf("ratio:        %8.2f (goal: at most 1.50)\n", velmora_ms / grep_ms);

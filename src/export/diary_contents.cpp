@@ -1,10 +1,9 @@
 #include "export/diary_contents.h"
 
-#include "platform/file_system.h"
 #include "platform/text.h"
+#include "store/diary_reader.h"
 #include "store/dream_file.h"
 #include "store/dream_list.h"
-#include "store/folder_list.h"
 
 #include <algorithm>
 
@@ -49,25 +48,12 @@ std::string ascii_name(std::string_view titel) {
 
 std::optional<std::vector<Exportordner>> tagebuch_auflisten(const Datenbaum& baum,
                                                             std::string_view benutzer) {
-    const std::string liste = baum.ordnerliste(benutzer);
-    const auto namen = ordnerliste_lesen(liste);
+    const auto namen = tagebuch_ordner(baum, benutzer);
     if (!namen) {
-        // Only a list that is not there at all means a user without folders.
-        if (dateisystem::datei_existiert(liste) || dateisystem::ordner_existiert(liste)) {
-            return std::nullopt;
-        }
-        return std::vector<Exportordner>();
+        return std::nullopt;
     }
     std::vector<Exportordner> ordner;
     for (const std::string& name : *namen) {
-        const bool doppelt = std::any_of(ordner.begin(), ordner.end(), [&](const auto& bisher) {
-            return gleich_ohne_fall(bisher.name, name);
-        });
-        // Only a plain folder name may become part of a path: anything else could lead out of
-        // the dream tree.
-        if (doppelt || !ist_sicherer_name(name)) {
-            continue;
-        }
         Exportordner neu{name, {}};
         for (std::string& dateiname : traumliste(baum.traumordner_von(benutzer, name))) {
             Exporttraum traum;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 
 #include <algorithm>
 
@@ -122,8 +123,13 @@ bool Ordner::zeilenweise_lesen(std::string_view name, std::size_t längste,
     bool gelungen = datei && ::fstat(datei.fd(), &art) == 0 && S_ISREG(art.st_mode);
     Zeilenteiler teiler(längste, zeile);
     std::array<char, 65536> puffer;
+    // Once the size the file had at its opening is read, the read that would report its end is
+    // spared: with many small files it is a fifth of the calls into the system.
+    const auto größe = static_cast<std::uint64_t>(art.st_size);
+    std::uint64_t gesamt = 0;
     while (gelungen) {
-        const ssize_t gelesen = ::read(datei.fd(), puffer.data(), puffer.size());
+        const ssize_t gelesen =
+            gesamt == größe && gesamt > 0 ? 0 : ::read(datei.fd(), puffer.data(), puffer.size());
         if (gelesen < 0 && errno == EINTR) {
             continue;
         }
@@ -134,6 +140,7 @@ bool Ordner::zeilenweise_lesen(std::string_view name, std::size_t längste,
             }
             break;
         }
+        gesamt += static_cast<std::uint64_t>(gelesen);
         if (!teiler.weiter(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)))) {
             break;
         }

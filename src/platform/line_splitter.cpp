@@ -1,15 +1,16 @@
 #include "platform/line_splitter.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace velmora::dateisystem {
 namespace {
 
-std::size_t zeilenende(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            return i;
-        }
-    }
-    return std::string_view::npos;
+// The next `zeichen` from `von` on, or `bis` when there is none. The library's search is
+// vectorised: every byte of every file read line by line passes here.
+const char* finden(const char* von, const char* bis, char zeichen) {
+    const void* gefunden = std::memchr(von, zeichen, static_cast<std::size_t>(bis - von));
+    return gefunden ? static_cast<const char*>(gefunden) : bis;
 }
 
 } // namespace
@@ -21,21 +22,34 @@ bool Zeilenteiler::weiter(std::string_view stück) {
             stück.remove_prefix(1);
         }
     }
-    while (!stück.empty()) {
-        const std::size_t ende = zeilenende(stück);
-        if (ende == std::string_view::npos) {
-            sammeln(stück);
+    const char* pos = stück.data();
+    const char* const schluss = pos + stück.size();
+    // The next CR and the next LF are each looked for again only once passed, so that a file
+    // with one kind of line end is not scanned for the other kind at every line.
+    const char* cr = finden(pos, schluss, '\r');
+    const char* lf = finden(pos, schluss, '\n');
+    while (pos < schluss) {
+        const char* const ende = std::min(cr, lf);
+        if (ende == schluss) {
+            sammeln(std::string_view(pos, static_cast<std::size_t>(schluss - pos)));
             return true;
         }
-        if (!abgeben(stück.substr(0, ende))) {
+        if (!abgeben(std::string_view(pos, static_cast<std::size_t>(ende - pos)))) {
             return false;
         }
-        const bool cr = stück[ende] == '\r';
-        stück.remove_prefix(ende + 1);
-        if (cr && stück.empty()) {
-            nach_cr_ = true;
-        } else if (cr && stück.front() == '\n') {
-            stück.remove_prefix(1);
+        pos = ende + 1;
+        if (*ende == '\r') {
+            if (pos == schluss) {
+                nach_cr_ = true;
+            } else if (*pos == '\n') {
+                ++pos;
+            }
+        }
+        if (cr < pos) {
+            cr = finden(pos, schluss, '\r');
+        }
+        if (lf < pos) {
+            lf = finden(pos, schluss, '\n');
         }
     }
     return true;

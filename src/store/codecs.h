@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -46,6 +47,20 @@ inline CodecErgebnis encode(std::string_view text) {
 }
 inline CodecErgebnis decode(std::string_view text) {
     return verschieben(text, -inhalts_versatz);
+}
+// Whether decode() takes the text: not too long, and no code that the shift would carry past 255.
+// A reader that only needs to know can ask this without making the decoded copy.
+inline bool dekodierbar(std::string_view text) {
+    constexpr unsigned höchster_code = 255 + inhalts_versatz;
+    if (text.size() > längster_text) {
+        return false;
+    }
+    // Byte by byte, so that the compiler compares many at once: every stored line passes here.
+    unsigned char größter = 0;
+    for (char c : text) {
+        größter = std::max(größter, static_cast<unsigned char>(c));
+    }
+    return größter <= höchster_code;
 }
 inline CodecErgebnis verschlüsseln(std::string_view name) {
     return verschieben(name, namens_versatz);

@@ -12,6 +12,7 @@
 #include "profiles/ui/account_loeschen.h"
 #include "profiles/ui/login.h"
 #include "repair/ui/rescora_window.h"
+#include "search/ui/diary_search_window.h"
 #include "search/ui/form2.h"
 #include "session/ui/session.h"
 #include "support/modal_boxes.h"
@@ -257,6 +258,7 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("Command2"), QStringLiteral("Traum ansehen")},
               {QStringLiteral("Command5"), QStringLiteral("Statistiken")},
               {QStringLiteral("exportieren_cmd"), QStringLiteral("Tagebuch exportieren")},
+              {QStringLiteral("durchsuchen_cmd"), QStringLiteral("Tagebuch durchsuchen")},
               {QStringLiteral("Command1"), QStringLiteral("Programm beenden")}},
              werkzeugrahmen},
             {"Form1",
@@ -276,6 +278,22 @@ class Vorleser : public ::testing::Test {
                QStringLiteral("Bild zu diesem Traum speichern")},
               {QStringLiteral("text_traum_beschreibung"), QStringLiteral("Beschreibung")},
               {QStringLiteral("Command6"), QStringLiteral("BILD ZU DIESEM TRAUM ANSEHEN")}}},
+            {"Tagebuchsuche",
+             offen([this]() -> QWidget& { return zeigen<Tagebuchsuche>(); }),
+             {{QStringLiteral("suchbegriffe_txt"), QStringLiteral("Suchbegriffe")},
+              {QStringLiteral("suchen_cmd"), QStringLiteral("Suchen")},
+              {QStringLiteral("abbrechen_cmd"), QStringLiteral("Abbrechen")},
+              {QStringLiteral("groß_klein_chk"), QStringLiteral("Groß-/Kleinschreibung beachten")},
+              {QStringLiteral("datum_von_txt"), QStringLiteral("Datum von")},
+              {QStringLiteral("datum_bis_txt"), QStringLiteral("Datum bis")},
+              {QStringLiteral("traumart_cmb"), QStringLiteral("Art des Traumes")},
+              {QStringLiteral("intensität_von_cmb"), QStringLiteral("Intensivität von")},
+              {QStringLiteral("intensität_bis_cmb"), QStringLiteral("Intensivität bis")},
+              {QStringLiteral("gefühl_cmb"), QStringLiteral("Gefühl")},
+              {QStringLiteral("traumzeichen_txt"), QStringLiteral("Traumzeichen")},
+              {QStringLiteral("ergebnis_tbl"), QStringLiteral("Gefundene Träume")},
+              {QStringLiteral("öffnen_cmd"), QStringLiteral("Traum öffnen")},
+              {QStringLiteral("schließen_cmd"), QStringLiteral("Schließen")}}},
             {"Bild",
              offen([this]() -> QWidget& { return zeigen<Bild>(); }),
              {{QStringLiteral("laden"), QStringLiteral("Bild laden")},

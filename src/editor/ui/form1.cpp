@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
+#include "search/ui/diary_search_window.h"
 #include "search/ui/form2.h"
 #include "search/ui/word_in_dream.h"
 #include "session/ui/session.h"
@@ -192,6 +193,9 @@ Form1::Form1(Sitzung& sitzung)
       diesen_traum_durchsuchen_cmd(
           benannt(durchsuchen_menue->addAction(QStringLiteral("Diesen Traum")),
                   "diesen_traum_durchsuchen_cmd")),
+      ganzes_tagebuch_durchsuchen_cmd(
+          benannt(durchsuchen_menue->addAction(QStringLiteral("Ganzes Tagebuch…")),
+                  "ganzes_tagebuch_durchsuchen_cmd")),
       sitzung_(sitzung), entwurf_([this] { return entwurf_sichern(); },
                                   [this] { sitzung_.meldung(entwurf_fehlt, Symbol::warnung); }) {
     setObjectName(QStringLiteral("Form1"));
@@ -229,6 +233,7 @@ Form1::Form1(Sitzung& sitzung)
     Command2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Command4->setShortcut(QKeySequence(Qt::Key_F1));
     diesen_traum_durchsuchen_cmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ganzes_tagebuch_durchsuchen_cmd->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 
     listen_füllen();
     anordnen();
@@ -246,6 +251,8 @@ Form1::Form1(Sitzung& sitzung)
             [this] { suche_öffnen(sitzung_); });
     connect(diesen_traum_durchsuchen_cmd, &QAction::triggered, this,
             [this] { diesen_traum_durchsuchen(sitzung_, *text_traum_beschreibung); });
+    connect(ganzes_tagebuch_durchsuchen_cmd, &QAction::triggered, this,
+            [this] { tagebuchsuche_öffnen(sitzung_, *this); });
     connect(Command6, &QPushButton::clicked, this, [this] { bildansicht_zeigen(sitzung_); });
     // F10 opens the menus from the keyboard, as the Alt key does.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {

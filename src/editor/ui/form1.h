@@ -63,6 +63,7 @@ class Form1 : public QMainWindow {
     QMenu* durchsuchen_menue;
     QAction* alle_traumdateien_durchsuchen_cmd;
     QAction* diesen_traum_durchsuchen_cmd;
+    QAction* ganzes_tagebuch_durchsuchen_cmd;
 
     // The seven entry fields as Windows-1252 text, the description with CR LF line breaks as the
     // dream file keeps them.

@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
+#include "search/ui/diary_search_window.h"
 #include "session/ui/session.h"
 #include "store/draft_file.h"
 #include "store/dream_list.h"
@@ -69,6 +70,8 @@ Form3::Form3(Sitzung& sitzung)
       Command5(benannt(new QPushButton(QStringLiteral("Statistiken"), this), "Command5")),
       exportieren_cmd(benannt(new QPushButton(QStringLiteral("Tagebuch exportieren…"), this),
                               "exportieren_cmd")),
+      durchsuchen_cmd(benannt(new QPushButton(QStringLiteral("Tagebuch durchsuchen…"), this),
+                              "durchsuchen_cmd")),
       Command1(benannt(new QPushButton(QStringLiteral("Programm beenden"), this), "Command1")),
       Frame1(new Werkzeugrahmen(this)), sitzung_(sitzung) {
     setObjectName(QStringLiteral("Form3"));
@@ -110,6 +113,8 @@ Form3::Form3(Sitzung& sitzung)
     connect(Command5, &QPushButton::clicked, this, [this] { statistiken_öffnen(sitzung_, *this); });
     connect(exportieren_cmd, &QPushButton::clicked, this,
             [this] { export_starten(sitzung_, *this); });
+    connect(durchsuchen_cmd, &QPushButton::clicked, this,
+            [this] { tagebuchsuche_öffnen(sitzung_, *this); });
 
     laden();
 
@@ -132,7 +137,7 @@ void Form3::anordnen() {
         liste->setAccessibleName(label->text());
     }
     for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
-                               Command2, Command5, exportieren_cmd, Command1}) {
+                               Command2, Command5, exportieren_cmd, durchsuchen_cmd, Command1}) {
         knopf->setMinimumHeight(34);
         // Enter presses the button that has the focus, as Space does.
         knopf->setAutoDefault(true);
@@ -191,8 +196,13 @@ void Form3::anordnen() {
     exportieren_cmd->setAccessibleName(QStringLiteral("Tagebuch exportieren"));
     exportieren_cmd->setToolTip(
         QStringLiteral("Alle Träume als Seiten für den Browser und als Tabelle speichern"));
+    durchsuchen_cmd->setMinimumWidth(160);
+    durchsuchen_cmd->setAccessibleName(QStringLiteral("Tagebuch durchsuchen"));
+    durchsuchen_cmd->setToolTip(
+        QStringLiteral("Träume aller Ordner nach Wörtern, Datum, Traumart und mehr finden"));
     unten->addWidget(Command5);
     unten->addWidget(exportieren_cmd);
+    unten->addWidget(durchsuchen_cmd);
     unten->addStretch(1);
     unten->addWidget(Command1);
 
@@ -204,7 +214,8 @@ void Form3::anordnen() {
 
     // The style sheet sets the headings' font, so their width is known once it is applied.
     ensurePolished();
-    setFixedSize(std::max(760, haupt->minimumSize().width()), 540);
+    // The row of buttons at the bottom shows every caption whole.
+    setFixedSize(std::max({760, haupt->minimumSize().width(), haupt->sizeHint().width()}), 540);
     // The dream list stands where the moon would be; a moon peeking over its edge looks like a
     // fault.
     hintergrund_ = hintergrundbild(size(), false);

@@ -34,6 +34,8 @@ class Form3 : public QWidget {
     QPushButton* Command5;
     // Beside the chart, and after it in the tab order: a copy of the diary to read elsewhere.
     QPushButton* exportieren_cmd;
+    // After the export: every dream of every folder found by words and filters.
+    QPushButton* durchsuchen_cmd;
     QPushButton* Command1;
     Werkzeugrahmen* Frame1;
 
