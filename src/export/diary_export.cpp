@@ -3,6 +3,7 @@
 #include "export/diary_csv.h"
 #include "export/diary_html.h"
 #include "platform/file_system.h"
+#include "store/picture_file.h"
 
 #include <map>
 
@@ -62,8 +63,8 @@ class Export {
         }
         Bildablage ablage;
         const std::string quelle = baum_.bilddatei(benutzer_, traum.dateiname);
-        if (const auto daten = dateisystem::datei_lesen(quelle)) {
-            if (const auto png = werkzeuge_.als_png(*daten)) {
+        if (const auto daten = bilddatei_lesen(quelle)) {
+            if (const auto png = werkzeuge_.als_png(daten.inhalt)) {
                 ablage = {namen_.vergeben("bilder", traum.titel, ".png"), png->breite, png->höhe};
                 if (!schreiben(ziel_, ablage.pfad, png->daten)) {
                     return std::nullopt;
@@ -72,7 +73,7 @@ class Export {
             } else {
                 ++bericht.bilder_unlesbar;
             }
-        } else if (dateisystem::datei_existiert(quelle)) {
+        } else if (daten.fehler != dateisystem::Lesefehler::fehlt) {
             ++bericht.bilder_unlesbar;
         }
         bilder_[traum.dateiname] = ablage;

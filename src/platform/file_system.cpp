@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -276,32 +277,46 @@ std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
 
 namespace {
 
-std::optional<std::string> lesen_an(const Ort& ort) {
+Gelesen lesen_an(const Ort& ort, std::size_t höchstens) {
     if (ort.art != Art::datei) {
-        return std::nullopt;
+        return {{}, Lesefehler::fehlt};
     }
     // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang.
     const Deskriptor datei(::openat(ort.ordner.fd(), ort.name.c_str(),
-                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     struct stat st {};
-    if (!datei || ::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return std::nullopt;
+    if (!datei) {
+        return {{}, errno == ENOENT || errno == ELOOP ? Lesefehler::fehlt : Lesefehler::unlesbar};
     }
-    std::string inhalt;
+    if (::fstat(datei.fd(), &st) != 0) {
+        return {{}, Lesefehler::unlesbar};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return {{}, Lesefehler::fehlt};
+    }
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > höchstens) {
+        return {{}, Lesefehler::zu_groß};
+    }
+    Gelesen gelesen;
+    std::string& inhalt = gelesen.inhalt;
     inhalt.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
     for (;;) {
-        const ssize_t gelesen = ::read(datei.fd(), puffer, sizeof puffer);
-        if (gelesen < 0 && errno == EINTR) {
+        const ssize_t n = ::read(datei.fd(), puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (gelesen < 0) {
-            return std::nullopt;
+        if (n < 0) {
+            return {{}, Lesefehler::unlesbar};
         }
-        if (gelesen == 0) {
-            return inhalt;
+        if (n == 0) {
+            return gelesen;
         }
-        inhalt.append(puffer, static_cast<std::size_t>(gelesen));
+        // The file may have grown since it was measured.
+        if (static_cast<std::size_t>(n) > höchstens - inhalt.size()) {
+            return {{}, Lesefehler::zu_groß};
+        }
+        inhalt.append(puffer, static_cast<std::size_t>(n));
     }
 }
 
@@ -335,9 +350,9 @@ bool schreiben_an(const Ort& ort, std::string_view inhalt) {
 
 } // namespace
 
-std::optional<std::string> datei_lesen(std::string_view pfad) {
+Gelesen datei_lesen(std::string_view pfad, std::size_t höchstens) {
     const auto ort = finden(pfad);
-    return ort ? lesen_an(*ort) : std::nullopt;
+    return ort ? lesen_an(*ort, höchstens) : Gelesen{{}, Lesefehler::fehlt};
 }
 
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
@@ -362,8 +377,8 @@ bool Dateiort::existiert() const {
     return ort_->art == Art::datei;
 }
 
-std::optional<std::string> Dateiort::lesen() const {
-    return lesen_an(*ort_);
+Gelesen Dateiort::lesen(std::size_t höchstens) const {
+    return lesen_an(*ort_, höchstens);
 }
 
 bool Dateiort::schreiben(std::string_view inhalt) const {

@@ -82,8 +82,25 @@ std::optional<std::string> gespeicherter_name(std::string_view pfad);
 // backslash, cannot be one of ours and is left out.
 std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad);
 
-// The whole content of a plain file; nullopt when it is missing, unreadable or no plain file.
-std::optional<std::string> datei_lesen(std::string_view pfad);
+// Why a read gave no content.
+enum class Lesefehler {
+    fehlt,    // no plain file there: nothing, a folder, a link, a pipe or a device
+    unlesbar, // a plain file that could not be read
+    zu_groß,  // larger than the reader's bound; nothing of it was read
+};
+
+// A file's content read whole, or why it was not.
+struct Gelesen {
+    std::string inhalt;
+    std::optional<Lesefehler> fehler;
+
+    explicit operator bool() const { return !fehler.has_value(); }
+};
+
+// The whole content of a plain file of at most `höchstens` bytes. Each reader passes the largest
+// file of its kind that the program writes: a larger one is damaged or foreign, and reading it
+// whole could take more memory than the machine has.
+Gelesen datei_lesen(std::string_view pfad, std::size_t höchstens);
 
 // Writes a file whole and atomically: a temporary file in the same folder is renamed over the
 // target and the folder synced, so a crash or a power cut leaves the old or the new content. A
@@ -108,7 +125,7 @@ class Dateiort {
     // Whether a plain file stands there.
     bool existiert() const;
     // As datei_lesen() and datei_schreiben().
-    std::optional<std::string> lesen() const;
+    Gelesen lesen(std::size_t höchstens) const;
     bool schreiben(std::string_view inhalt) const;
     // As datei_löschen(pfad, true).
     bool löschen() const;

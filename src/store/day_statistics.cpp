@@ -2,6 +2,8 @@
 
 #include "platform/file_system.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -75,10 +77,15 @@ StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bish
         return fehler(StatistikFehler::datei_beschädigt);
     }
 
-    return {{neue_summe, Wert{*bisherige_anzahl + 1}, Wert{neu.traumart},
-             Wert{*titel + " und " + neu.titel}, Wert{neu.tag}, Wert{neu.traumzeichen},
-             Wert{neu.ordner}},
-            std::nullopt};
+    StatistikErgebnis ergebnis{{neue_summe, Wert{*bisherige_anzahl + 1}, Wert{neu.traumart},
+                                Wert{*titel + " und " + neu.titel}, Wert{neu.tag},
+                                Wert{neu.traumzeichen}, Wert{neu.ordner}},
+                               std::nullopt};
+    // Written, it could not be read back.
+    if (satzinhalt(ergebnis.zeilen).size() > längste_statistikdatei) {
+        return fehler(StatistikFehler::datei_voll);
+    }
+    return ergebnis;
 }
 
 StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangaben& neu) {
@@ -90,11 +97,13 @@ StatistikErgebnis statistik_vorbereiten(const dateisystem::Dateiort& ort, const 
     if (!ort.existiert()) {
         return statistik_fortschreiben(std::nullopt, neu);
     }
-    auto inhalt = ort.lesen();
-    if (!inhalt) {
-        return fehler(StatistikFehler::datei_unlesbar);
+    auto gelesen = ort.lesen(längste_statistikdatei);
+    if (!gelesen) {
+        return fehler(gelesen.fehler == dateisystem::Lesefehler::zu_groß
+                          ? StatistikFehler::datei_beschädigt
+                          : StatistikFehler::datei_unlesbar);
     }
-    return statistik_fortschreiben(*inhalt, neu);
+    return statistik_fortschreiben(std::move(gelesen.inhalt), neu);
 }
 
 bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebnis) {
@@ -128,8 +137,8 @@ GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
     if (!dateisystem::datei_existiert(pfad)) {
         return {};
     }
-    const auto inhalt = dateisystem::datei_lesen(pfad);
-    auto werte = inhalt ? tagesstatistik_aus(*inhalt) : std::nullopt;
+    const auto gelesen = dateisystem::datei_lesen(pfad, längste_statistikdatei);
+    auto werte = gelesen ? tagesstatistik_aus(gelesen.inhalt) : std::nullopt;
     if (!werte) {
         return {Tagesdatei::beschädigt, {}};
     }

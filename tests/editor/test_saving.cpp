@@ -72,7 +72,7 @@ class Speichern : public ::testing::Test {
         return sitzung.baum().statistikdatei("anna", datum);
     }
     std::optional<std::string> inhalt(const std::string& pfad) const {
-        return dateisystem::datei_lesen(pfad);
+        return test::dateiinhalt(pfad);
     }
     std::vector<dateisystem::Eintrag> statistiken() const {
         return dateisystem::ordner_auflisten(sitzung.baum().statistikordner("anna")).value();

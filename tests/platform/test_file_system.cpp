@@ -37,7 +37,7 @@ TEST(FileSystem, LooksUpNamesWithoutRegardToCase) {
     EXPECT_FALSE(ds::datei_existiert(p.unter("Raderez/Jurgen/Jurgen.exe")));
     EXPECT_EQ(ds::gespeicherter_name(p.unter(cp1252("raderez/jürgen/JÜRGEN.EXE"))),
               cp1252("Jürgen.exe"));
-    EXPECT_EQ(ds::datei_lesen(p.unter(cp1252("RADEREZ/JÜRGEN/JÜRGEN.EXE"))), "x");
+    EXPECT_EQ(test::dateiinhalt(p.unter(cp1252("RADEREZ/JÜRGEN/JÜRGEN.EXE"))), "x");
 }
 
 TEST(FileSystem, NamesWithCodesAbove127SurviveTheRoundTrip) {
@@ -54,7 +54,7 @@ TEST(FileSystem, NamesWithCodesAbove127SurviveTheRoundTrip) {
     for (const auto& name : namen_cp1252) {
         EXPECT_NE(std::find(gelistet.begin(), gelistet.end(), name), gelistet.end());
         EXPECT_EQ(ds::gespeicherter_name(p.unter("t/" + name)), name);
-        EXPECT_EQ(ds::datei_lesen(p.unter("t/" + name)), name);
+        EXPECT_EQ(test::dateiinhalt(p.unter("t/" + name)), name);
     }
     EXPECT_TRUE(ds::datei_umbenennen(p.unter("t/\xFF"), p.unter("t/\xE1\xE2")));
     EXPECT_TRUE(ds::datei_existiert(p.unter("t/\xC1\xC2"))); // Á Â: same name in upper case
@@ -71,7 +71,7 @@ TEST(FileSystem, AStoredNameThatIsNoUtf8IsLeftOutAndNeverReadAsAnother) {
     { std::ofstream(t / "\xC1\x81.exe") << "fremd"; }
 
     EXPECT_EQ(namen(p.unter("t")), std::vector<std::string>{"A.exe"});
-    EXPECT_EQ(ds::datei_lesen(p.unter("t/a.exe")), "echt");
+    EXPECT_EQ(test::dateiinhalt(p.unter("t/a.exe")), "echt");
     EXPECT_TRUE(ds::datei_löschen(p.unter("t/a.exe"), false));
     EXPECT_FALSE(ds::datei_existiert(p.unter("t/A.exe")));
     EXPECT_TRUE(std::filesystem::exists(t / "\xC1\x81.exe"));
@@ -85,12 +85,12 @@ TEST(FileSystem, RenameNeverReplaces) {
     for (const char* ziel : {"Belegt.exe", "belegt.exe", "BELEGT.EXE"}) {
         SCOPED_TRACE(ziel);
         EXPECT_FALSE(ds::datei_umbenennen(p.unter("alt.exe"), p.unter(ziel)));
-        EXPECT_EQ(ds::datei_lesen(p.unter("alt.exe")), "alt");
-        EXPECT_EQ(ds::datei_lesen(p.unter("Belegt.exe")), "belegt");
+        EXPECT_EQ(test::dateiinhalt(p.unter("alt.exe")), "alt");
+        EXPECT_EQ(test::dateiinhalt(p.unter("Belegt.exe")), "belegt");
     }
     EXPECT_FALSE(ds::datei_umbenennen(p.unter("fehlt.exe"), p.unter("neu.exe")));
     EXPECT_TRUE(ds::datei_umbenennen(p.unter("ALT.exe"), p.unter("neu.exe")));
-    EXPECT_EQ(ds::datei_lesen(p.unter("neu.exe")), "alt");
+    EXPECT_EQ(test::dateiinhalt(p.unter("neu.exe")), "alt");
     EXPECT_FALSE(ds::datei_existiert(p.unter("alt.exe")));
     // Only the letter case of the same file changes.
     EXPECT_TRUE(ds::datei_umbenennen(p.unter("neu.exe"), p.unter("Neu.exe")));
@@ -102,7 +102,7 @@ TEST(FileSystem, WriteIsWholeAndLeavesNoTemporaryFile) {
     p.ordner("d");
     EXPECT_TRUE(ds::datei_schreiben(p.unter("d/a.exe"), "eine lange erste Fassung"));
     EXPECT_TRUE(ds::datei_schreiben(p.unter("D/A.EXE"), "kurz"));
-    EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "kurz");
+    EXPECT_EQ(test::dateiinhalt(p.unter("d/a.exe")), "kurz");
     EXPECT_EQ(namen(p.unter("d")), std::vector<std::string>{"a.exe"});
 
     EXPECT_FALSE(ds::datei_schreiben(p.unter("fehlt/a.exe"), "x"));
@@ -111,7 +111,7 @@ TEST(FileSystem, WriteIsWholeAndLeavesNoTemporaryFile) {
     // A read-only file is refused and keeps its old content.
     ASSERT_TRUE(ds::schreibschutz_setzen(p.unter("d/a.exe"), true));
     EXPECT_FALSE(ds::datei_schreiben(p.unter("d/a.exe"), "neu"));
-    EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "kurz");
+    EXPECT_EQ(test::dateiinhalt(p.unter("d/a.exe")), "kurz");
     EXPECT_EQ(namen(p.unter("d")), std::vector<std::string>{"a.exe"});
 }
 
@@ -129,7 +129,7 @@ TEST(FileSystem, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldContent) {
         // What fits is written as before.
         EXPECT_TRUE(ds::datei_schreiben(p.unter("d/klein.exe"), "passt"));
     }
-    EXPECT_EQ(ds::datei_lesen(p.unter("d/a.exe")), "alte Fassung");
+    EXPECT_EQ(test::dateiinhalt(p.unter("d/a.exe")), "alte Fassung");
     EXPECT_EQ(namen(p.unter("d")), (std::vector<std::string>{"a.exe", "klein.exe"}));
 
     // A file written anew keeps the permissions it had.

@@ -93,7 +93,8 @@ Exportbericht mit_fortschritt(Sitzung& sitzung, QWidget& fenster, std::vector<Ex
 } // namespace
 
 std::optional<Pngbild> png_aus(const std::string& bilddaten) {
-    const QImage bild = bild_aus_daten(QByteArray::fromStdString(bilddaten));
+    const QImage bild =
+        bild_aus_daten(QByteArray::fromRawData(bilddaten.data(), qsizetype(bilddaten.size())));
     const auto png = als_png(bild);
     if (!png) {
         return std::nullopt;
