@@ -24,8 +24,7 @@ bool Zeilenteiler::weiter(std::string_view stück) {
     while (!stück.empty()) {
         const std::size_t ende = zeilenende(stück);
         if (ende == std::string_view::npos) {
-            sammeln(stück);
-            return true;
+            return sammeln(stück);
         }
         if (!abgeben(stück.substr(0, ende))) {
             return false;
@@ -47,30 +46,40 @@ void Zeilenteiler::schluss() {
     }
 }
 
-void Zeilenteiler::sammeln(std::string_view teil) {
+bool Zeilenteiler::sammeln(std::string_view teil) {
     offen_ = true;
-    if (zu_lang_ || angefangen_.size() + teil.size() > längste_) {
+    if (zu_lang_) {
+        return true;
+    }
+    if (angefangen_.size() + teil.size() > längste_) {
         zu_lang_ = true;
         angefangen_.clear();
-        return;
+        return empfänger_(std::nullopt);
     }
     angefangen_ += teil;
+    return true;
 }
 
 bool Zeilenteiler::abgeben(std::string_view teil) {
+    if (zu_lang_) {
+        // Handed over when it passed the limit.
+        angefangen_.clear();
+        offen_ = false;
+        zu_lang_ = false;
+        return true;
+    }
     std::optional<std::string_view> zeile;
     if (!offen_) {
         if (teil.size() <= längste_) {
             zeile = teil;
         }
-    } else if (!zu_lang_ && angefangen_.size() + teil.size() <= längste_) {
+    } else if (angefangen_.size() + teil.size() <= längste_) {
         angefangen_ += teil;
         zeile = angefangen_;
     }
     const bool weiterlesen = empfänger_(zeile);
     angefangen_.clear();
     offen_ = false;
-    zu_lang_ = false;
     return weiterlesen;
 }
 
