@@ -32,8 +32,15 @@ struct Eintrag {
 
 // Makes `ordner` an anchor and gives the Windows-1252 text that program paths below it start
 // with. Where a name of the anchor has no Windows-1252 form, the text shows "?" in its place; the
-// layer still finds the real folder by that text.
+// layer still finds the real folder by that text. A path belongs to an anchor when it starts with
+// the anchor's text byte for byte: above the data tree, names are the file system's own and are
+// never matched without regard to case. Each anchor has a text of its own: a folder whose text
+// another folder's anchor holds already gets "|2", "|3" ... after it.
 std::string anker_setzen(const std::filesystem::path& ordner);
+
+// The path with every name below its anchor in lower case, the anchor's text as it is; a path
+// under no anchor in lower case whole.
+std::string klein_unter_anker(std::string_view pfad);
 
 // The folder that holds the running program, as an anchor, without a closing separator.
 std::string programmordner();

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -39,14 +40,15 @@ struct Zerlegt {
     std::vector<std::string> teile; // Windows-1252, one name each
 };
 
-// The anchor whose text begins the path (letter case ignored, as the lister lower-cases its start
-// folder); the longest such anchor, so that one anchor may lie inside another.
+// The anchor whose text begins the path, byte for byte: above the data tree the names are the
+// file system's own, where "Gross" and "gross" are two folders. The longest such anchor, so that
+// one anchor may lie inside another.
 const Anker* anker_von(std::string_view pfad) {
     std::lock_guard lock(anker_sperre());
     const Anker* bester = nullptr;
     for (const auto& a : anker()) {
         const auto länge = a.text.size();
-        if (pfad.size() < länge || !gleich_ohne_fall(pfad.substr(0, länge), a.text)) {
+        if (!pfad.starts_with(a.text)) {
             continue;
         }
         if (pfad.size() > länge && pfad[länge] != trenner) {
@@ -117,12 +119,27 @@ std::string anker_setzen(const fs::path& gegeben) {
     }
     std::lock_guard lock(anker_sperre());
     for (const auto& a : anker()) {
-        if (a.text == text && a.nativ == ordner) {
-            return text;
+        if (a.nativ == ordner) {
+            return a.text;
         }
     }
-    anker().push_back({text, ordner});
-    return text;
+    // Two folders whose names differ only in characters that Windows-1252 lacks ("Έγγραφα" and
+    // "Εικόνες" both read "???????") would have one text: the later one gets a number, so that
+    // each text leads to its own folder. "|" stands in no name the program makes.
+    std::string eigen = text;
+    for (int nummer = 2; std::any_of(anker().begin(), anker().end(),
+                                     [&](const Anker& a) { return a.text == eigen; });
+         ++nummer) {
+        eigen = text + "|" + std::to_string(nummer);
+    }
+    anker().push_back({eigen, ordner});
+    return eigen;
+}
+
+std::string klein_unter_anker(std::string_view pfad) {
+    const Anker* a = anker_von(pfad);
+    const std::size_t länge = a ? a->text.size() : 0;
+    return std::string(pfad.substr(0, länge)) + klein(pfad.substr(länge));
 }
 
 bool schreibgeschützt(mode_t modus) {

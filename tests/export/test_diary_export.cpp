@@ -236,6 +236,27 @@ TEST_F(Export, TheDataTreeStaysByteForByteTheSameAndASecondExportGoesIntoANewFol
     EXPECT_EQ(datei_inhalt(zweiter / "index.html"), erster_index);
 }
 
+// Each export folder is its own, also where the chosen folders' names differ only in letter case
+// or only in characters that Windows-1252 lacks.
+TEST_F(Export, ExportsIntoFoldersThatDifferOnlyInCaseOrInForeignCharactersFillEachTheirOwn) {
+    for (const char* name : {"Gross", "gross", "Έγγραφα", "Εικόνες"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::create_directory(ziel() / name));
+        auto ordner = tagebuch_auflisten(baum, benutzer);
+        ASSERT_TRUE(ordner);
+        const auto exportordner = exportordner_anlegen(ziel() / name, benutzer, heute);
+        ASSERT_TRUE(exportordner);
+        bericht = tagebuch_exportieren(baum, benutzer, std::move(*ordner), *exportordner, heute,
+                                       {png_aus, [](int, int) { return true; }});
+        EXPECT_EQ(bericht.ausgang, Exportausgang::fertig);
+        EXPECT_EQ(bericht.träume, 6);
+        EXPECT_TRUE(fs::exists(*exportordner / "index.html"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(*exportordner / "traeume"),
+                                fs::directory_iterator()),
+                  6);
+    }
+}
+
 TEST_F(Export, NoFileOutsideTheUsersTreeIsTaken) {
     // A dream and a picture outside the tree, reached by links from inside it.
     QTemporaryDir draussen;

@@ -3,6 +3,8 @@
 #include "support/full_disk.h"
 #include "support/temp_program_folder.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -212,4 +214,40 @@ TEST(FileSystem, ListingTellsFoldersAndHiddenFiles) {
     EXPECT_FALSE((*einträge)[2].ist_ordner);
     EXPECT_FALSE(ds::ordner_auflisten(p.unter("fehlt")).has_value());
     EXPECT_FALSE(ds::ordner_auflisten(p.unter("l/b.exe")).has_value());
+}
+
+// Above the data tree the names are the file system's own: two folders whose names differ only in
+// letter case, or only in characters that Windows-1252 lacks, are two anchors, and each text
+// leads to its own folder.
+TEST(Anker, FoldersThatDifferInCaseOrInCharactersWindows1252LacksAreToldApart) {
+    QTemporaryDir basis;
+    ASSERT_TRUE(basis.isValid());
+    const std::filesystem::path wurzel(basis.path().toStdString());
+    const std::pair<const char*, const char*> paare[] = {
+        {"Gross", "gross"}, {"Έγγραφα", "Εικόνες"}, // both "???????" in Windows-1252
+    };
+    for (const auto& [erster, zweiter] : paare) {
+        SCOPED_TRACE(erster);
+        const auto a = wurzel / erster;
+        const auto b = wurzel / zweiter;
+        ASSERT_TRUE(std::filesystem::create_directory(a));
+        ASSERT_TRUE(std::filesystem::create_directory(b));
+        const std::string text_a = ds::anker_setzen(a);
+        const std::string text_b = ds::anker_setzen(b);
+        EXPECT_NE(text_a, text_b);
+        EXPECT_EQ(ds::anker_setzen(a), text_a) << "the same folder keeps its text";
+
+        ASSERT_TRUE(ds::datei_schreiben(text_a + "/f.exe", "eins"));
+        ASSERT_TRUE(ds::datei_schreiben(text_b + "/f.exe", "zwei"));
+        ASSERT_TRUE(ds::ordner_erstellen(text_b + "/Unter"));
+        std::string inhalt;
+        std::ifstream(a / "f.exe") >> inhalt;
+        EXPECT_EQ(inhalt, "eins");
+        std::ifstream(b / "f.exe") >> inhalt;
+        EXPECT_EQ(inhalt, "zwei");
+        EXPECT_TRUE(std::filesystem::is_directory(b / "Unter"));
+        EXPECT_FALSE(std::filesystem::exists(a / "Unter"));
+        EXPECT_EQ(ds::auflösen(text_b + "/f.exe"), b / "f.exe");
+        EXPECT_EQ(ds::klein_unter_anker(text_b + "/UNTER/X.EXE"), text_b + "/unter/x.exe");
+    }
 }
