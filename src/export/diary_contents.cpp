@@ -7,6 +7,7 @@
 #include "store/folder_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -59,13 +60,13 @@ std::optional<std::vector<Exportordner>> tagebuch_auflisten(const Datenbaum& bau
         return std::vector<Exportordner>();
     }
     std::vector<Exportordner> ordner;
+    // Each name once, whatever its letter case: looked up in a set, as a list of tens of thousands
+    // of lines would take minutes compared name by name.
+    std::unordered_set<std::string> gesehen;
     for (const std::string& name : *namen) {
-        const bool doppelt = std::any_of(ordner.begin(), ordner.end(), [&](const auto& bisher) {
-            return gleich_ohne_fall(bisher.name, name);
-        });
         // Only a plain folder name may become part of a path: anything else could lead out of
         // the dream tree.
-        if (doppelt || !ist_sicherer_name(name)) {
+        if (!ist_sicherer_name(name) || !gesehen.insert(klein(name)).second) {
             continue;
         }
         Exportordner neu{name, {}};
