@@ -83,37 +83,6 @@ bool löschen_mit_zwang(int eltern_fd, const std::string& name) {
     return alles_weg && ::unlinkat(eltern_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-// A new, empty file beside the target for an atomic write, under a hidden name that no list
-// shows, for the owner only; nullopt when the folder takes no new file.
-std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd) {
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        std::string name = zu_dateisystem(neuer_zwischenname());
-        Deskriptor fd(::openat(ordner_fd, name.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (fd) {
-            return std::pair{std::move(name), std::move(fd)};
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-bool alles_schreiben(int fd, std::string_view inhalt) {
-    while (!inhalt.empty()) {
-        const ssize_t geschrieben = ::write(fd, inhalt.data(), inhalt.size());
-        if (geschrieben < 0 && errno == EINTR) {
-            continue;
-        }
-        if (geschrieben <= 0) {
-            return false;
-        }
-        inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
-    }
-    return true;
-}
-
 // The process that wrote a temporary file, from its name; 0 when the name says none.
 pid_t schreiber_von(std::string_view name) {
     name.remove_prefix(zwischen_anfang.size());

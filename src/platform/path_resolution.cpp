@@ -341,4 +341,33 @@ std::optional<Ordnerzugang> ordner_öffnen(std::string_view pfad) {
     return Ordnerzugang{std::move(*fd), ort->verankert};
 }
 
+std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        std::string name = zu_dateisystem(neuer_zwischenname());
+        Deskriptor fd(::openat(ordner_fd, name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (fd) {
+            return std::pair{std::move(name), std::move(fd)};
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool alles_schreiben(int fd, std::string_view inhalt) {
+    while (!inhalt.empty()) {
+        const ssize_t geschrieben = ::write(fd, inhalt.data(), inhalt.size());
+        if (geschrieben < 0 && errno == EINTR) {
+            continue;
+        }
+        if (geschrieben <= 0) {
+            return false;
+        }
+        inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return true;
+}
+
 } // namespace velmora::dateisystem

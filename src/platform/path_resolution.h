@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Inside the file-system layer: how a program path becomes an open folder and a stored name.
@@ -72,5 +73,13 @@ std::optional<std::vector<RohEintrag>> roh_lesen(int ordner_fd);
 // folder cannot be read.
 bool einträge_durchgehen(int ordner_fd,
                          const std::function<void(std::string_view name, Art art)>& sehen);
+
+// A new, empty file beside the target for an atomic write, under a hidden name that no list
+// shows, for the owner only: its native name and the file opened for writing; nullopt when the
+// folder takes no new file.
+std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd);
+
+// Writes all of `inhalt`; false when the disk takes not all of it.
+bool alles_schreiben(int fd, std::string_view inhalt);
 
 } // namespace velmora::dateisystem

@@ -2,6 +2,7 @@
 #include "export/export_fixture.h"
 #include "export/export_folder.h"
 #include "export/ui/export_start.h"
+#include "support/folder_watch.h"
 #include "support/full_disk.h"
 
 #include <QImageReader>
@@ -255,6 +256,22 @@ TEST_F(Export, ExportsIntoFoldersThatDifferOnlyInCaseOrInForeignCharactersFillEa
                                 fs::directory_iterator()),
                   6);
     }
+}
+
+// The export writes into folders it has just made: it opens its folder once and never reads it,
+// where a lookup of each new name would read the growing folder again for every page.
+TEST_F(Export, TheExportFolderIsOpenedOnceAndNeverRead) {
+    auto ordner = tagebuch_auflisten(baum, benutzer);
+    ASSERT_TRUE(ordner);
+    const auto exportordner = exportordner_anlegen(ziel(), benutzer, heute);
+    ASSERT_TRUE(exportordner);
+    Ordnerbeobachter beobachter(*exportordner);
+    bericht = tagebuch_exportieren(baum, benutzer, std::move(*ordner), *exportordner, heute,
+                                   {png_aus, [](int, int) { return true; }});
+    ASSERT_EQ(bericht.ausgang, Exportausgang::fertig);
+    const auto zählung = beobachter.seither();
+    EXPECT_EQ(zählung.öffnungen, 1);
+    EXPECT_EQ(zählung.lesungen, 0);
 }
 
 TEST_F(Export, NoFileOutsideTheUsersTreeIsTaken) {

@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "platform/write_folder.h"
 #include "support/full_disk.h"
 #include "support/temp_program_folder.h"
 
@@ -250,4 +251,43 @@ TEST(Anker, FoldersThatDifferInCaseOrInCharactersWindows1252LacksAreToldApart) {
         EXPECT_EQ(ds::auflösen(text_b + "/f.exe"), b / "f.exe");
         EXPECT_EQ(ds::klein_unter_anker(text_b + "/UNTER/X.EXE"), text_b + "/unter/x.exe");
     }
+}
+
+TEST(Schreibordner, WritesNewFilesWholeUnderTheirExactNamesAndNeverReplacesOne) {
+    QTemporaryDir basis;
+    ASSERT_TRUE(basis.isValid());
+    const std::filesystem::path wurzel(basis.path().toStdString());
+    auto ordner = ds::Schreibordner::öffnen(wurzel);
+    ASSERT_TRUE(ordner);
+    auto unter = ordner->unterordner_anlegen("traeume");
+    ASSERT_TRUE(unter);
+    EXPECT_FALSE(ordner->unterordner_anlegen("traeume")) << "made by us, or not at all";
+    EXPECT_EQ(std::filesystem::status(wurzel / "traeume").permissions(),
+              std::filesystem::perms::owner_all);
+
+    EXPECT_TRUE(unter->schreiben("flug.html", "erste"));
+    EXPECT_FALSE(unter->schreiben("flug.html", "zweite"));
+    // Exact names only: nothing else stands in a folder we made.
+    EXPECT_TRUE(unter->schreiben("Flug.html", "dritte"));
+    for (const char* name : {"", ".", "..", "a/b.html"}) {
+        EXPECT_FALSE(unter->schreiben(name, "x")) << name;
+    }
+    std::string inhalt;
+    std::ifstream(wurzel / "traeume/flug.html") >> inhalt;
+    EXPECT_EQ(inhalt, "erste");
+    EXPECT_EQ(namen(ds::anker_setzen(wurzel / "traeume")),
+              (std::vector<std::string>{"Flug.html", "flug.html"}))
+        << "no temporary file stays";
+    EXPECT_TRUE(ordner->synchronisieren());
+
+    // A temporary file a stopped write left goes; everything else stays.
+    const std::string rest = ds::neuer_zwischenname();
+    std::ofstream(wurzel / "traeume" / rest) << "halb";
+    unter->zwischendateien_entfernen();
+    EXPECT_FALSE(std::filesystem::exists(wurzel / "traeume" / rest));
+    EXPECT_TRUE(std::filesystem::exists(wurzel / "traeume/flug.html"));
+
+    // A link is no folder to write into.
+    std::filesystem::create_directory_symlink(wurzel / "traeume", wurzel / "verweis");
+    EXPECT_FALSE(ds::Schreibordner::öffnen(wurzel / "verweis"));
 }
