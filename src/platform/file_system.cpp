@@ -250,43 +250,7 @@ Gelesen lesen_an(const Ort& ort, std::size_t höchstens) {
     if (ort.art != Art::datei) {
         return {{}, Lesefehler::fehlt};
     }
-    // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang.
-    const Deskriptor datei(::openat(ort.ordner.fd(), ort.name.c_str(),
-                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
-    struct stat st {};
-    if (!datei) {
-        return {{}, errno == ENOENT || errno == ELOOP ? Lesefehler::fehlt : Lesefehler::unlesbar};
-    }
-    if (::fstat(datei.fd(), &st) != 0) {
-        return {{}, Lesefehler::unlesbar};
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return {{}, Lesefehler::fehlt};
-    }
-    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > höchstens) {
-        return {{}, Lesefehler::zu_groß};
-    }
-    Gelesen gelesen;
-    std::string& inhalt = gelesen.inhalt;
-    inhalt.reserve(static_cast<std::size_t>(st.st_size));
-    char puffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(datei.fd(), puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return {{}, Lesefehler::unlesbar};
-        }
-        if (n == 0) {
-            return gelesen;
-        }
-        // The file may have grown since it was measured.
-        if (static_cast<std::size_t>(n) > höchstens - inhalt.size()) {
-            return {{}, Lesefehler::zu_groß};
-        }
-        inhalt.append(puffer, static_cast<std::size_t>(n));
-    }
+    return datei_lesen_in(ort.ordner.fd(), ort.name, höchstens);
 }
 
 bool schreiben_an(const Ort& ort, std::string_view inhalt) {

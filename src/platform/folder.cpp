@@ -10,6 +10,8 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace velmora::dateisystem {
 namespace {
@@ -107,6 +109,54 @@ std::optional<Ordner> Ordner::unterordner(const Eintrag& eintrag) const {
         return std::nullopt;
     }
     return Ordner(std::move(unter), verankert_);
+}
+
+std::vector<std::optional<std::string>>
+Ordner::namen_finden(const std::vector<std::string>& namen) const {
+    std::vector<std::optional<std::string>> gefunden(namen.size());
+    // Each name still looked for, by its fingerprint without regard to case.
+    std::unordered_multimap<std::uint64_t, std::size_t> offen;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (art_von(fd_.fd(), zu_dateisystem(namen[i])) != Art::keine) {
+            gefunden[i] = namen[i];
+        } else {
+            offen.emplace(fingerabdruck_ohne_fall(namen[i]), i);
+        }
+    }
+    if (offen.empty()) {
+        return gefunden;
+    }
+    std::vector<std::optional<std::string>> nativ(namen.size());
+    einträge_durchgehen(fd_.fd(), [&](std::string_view gespeichert, Art) {
+        const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(gespeichert);
+        if (!schlüssel) {
+            return;
+        }
+        const auto [von, bis] = offen.equal_range(*schlüssel);
+        for (auto it = von; it != bis; ++it) {
+            auto& bester = nativ[it->second];
+            if (bester && gespeichert >= *bester) {
+                continue;
+            }
+            const auto als_text = aus_dateisystem(gespeichert);
+            if (als_text && gleich_ohne_fall(*als_text, namen[it->second])) {
+                bester = std::string(gespeichert);
+            }
+        }
+    });
+    for (const auto& [schlüssel, i] : offen) {
+        if (nativ[i]) {
+            gefunden[i] = aus_dateisystem(*nativ[i]);
+        }
+    }
+    return gefunden;
+}
+
+Gelesen Ordner::datei_lesen(std::string_view name, std::size_t höchstens) const {
+    if (!ist_einzelner_name(name)) {
+        return {{}, Lesefehler::fehlt};
+    }
+    return datei_lesen_in(fd_.fd(), zu_dateisystem(name), höchstens);
 }
 
 bool Ordner::zeilenweise_lesen(std::string_view name, std::size_t längste,

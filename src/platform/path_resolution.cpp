@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -368,6 +369,53 @@ bool alles_schreiben(int fd, std::string_view inhalt) {
         inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
     }
     return true;
+}
+
+Gelesen datei_lesen_in(int ordner_fd, const std::string& name, std::size_t höchstens) {
+    // The type first: opening a pipe or a device can already have effects of its own.
+    struct stat vorher {};
+    if (::fstatat(ordner_fd, name.c_str(), &vorher, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(vorher.st_mode)) {
+        return {{}, Lesefehler::fehlt};
+    }
+    // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang;
+    // the type is checked again on the opened file, so nothing can be swapped in between.
+    const Deskriptor datei(::openat(ordner_fd, name.c_str(),
+                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    struct stat st {};
+    if (!datei) {
+        return {{}, errno == ENOENT || errno == ELOOP ? Lesefehler::fehlt : Lesefehler::unlesbar};
+    }
+    if (::fstat(datei.fd(), &st) != 0) {
+        return {{}, Lesefehler::unlesbar};
+    }
+    if (!S_ISREG(st.st_mode) || st.st_dev != vorher.st_dev || st.st_ino != vorher.st_ino) {
+        return {{}, Lesefehler::fehlt};
+    }
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > höchstens) {
+        return {{}, Lesefehler::zu_groß};
+    }
+    Gelesen gelesen;
+    std::string& inhalt = gelesen.inhalt;
+    inhalt.reserve(static_cast<std::size_t>(st.st_size));
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(datei.fd(), puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return {{}, Lesefehler::unlesbar};
+        }
+        if (n == 0) {
+            return gelesen;
+        }
+        // The file may have grown since it was measured.
+        if (static_cast<std::size_t>(n) > höchstens - inhalt.size()) {
+            return {{}, Lesefehler::zu_groß};
+        }
+        inhalt.append(puffer, static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace velmora::dateisystem

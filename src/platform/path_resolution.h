@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 
 #include <sys/types.h>
 
@@ -78,6 +79,10 @@ bool einträge_durchgehen(int ordner_fd,
 // shows, for the owner only: its native name and the file opened for writing; nullopt when the
 // folder takes no new file.
 std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd);
+
+// Reads the entry `name` (native) of the folder whole when it is a plain file of at most
+// `höchstens` bytes. Nothing else is opened: neither a link, nor a pipe or a device.
+Gelesen datei_lesen_in(int ordner_fd, const std::string& name, std::size_t höchstens);
 
 // Writes all of `inhalt`; false when the disk takes not all of it.
 bool alles_schreiben(int fd, std::string_view inhalt);

@@ -1,6 +1,7 @@
 #include "store/day_statistics.h"
 
 #include "platform/file_system.h"
+#include "platform/folder.h"
 
 #include <utility>
 
@@ -132,17 +133,41 @@ std::optional<Tagesstatistik> tagesstatistik_aus(std::string_view inhalt) {
                           std::move(*ordner)};
 }
 
-GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
-    // A link is no file of ours: datei_existiert() answers false for it.
-    if (!dateisystem::datei_existiert(pfad)) {
+namespace {
+
+GeleseneTagesstatistik gelesen_aus(const dateisystem::Gelesen& gelesen) {
+    // A link, a folder or a pipe is no file of ours: the day has none.
+    if (gelesen.fehler == dateisystem::Lesefehler::fehlt) {
         return {};
     }
-    const auto gelesen = dateisystem::datei_lesen(pfad, längste_statistikdatei);
     auto werte = gelesen ? tagesstatistik_aus(gelesen.inhalt) : std::nullopt;
     if (!werte) {
         return {Tagesdatei::beschädigt, {}};
     }
     return {Tagesdatei::gelesen, std::move(*werte)};
+}
+
+} // namespace
+
+GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
+    return gelesen_aus(dateisystem::datei_lesen(pfad, längste_statistikdatei));
+}
+
+std::vector<GeleseneTagesstatistik>
+tagesstatistiken_lesen(std::string_view statistikordner,
+                       const std::vector<std::string>& dateinamen) {
+    std::vector<GeleseneTagesstatistik> tage(dateinamen.size());
+    const auto ordner = dateisystem::Ordner::öffnen(statistikordner);
+    if (!ordner) {
+        return tage;
+    }
+    const auto namen = ordner->namen_finden(dateinamen);
+    for (std::size_t i = 0; i < tage.size(); ++i) {
+        if (namen[i]) {
+            tage[i] = gelesen_aus(ordner->datei_lesen(*namen[i], längste_statistikdatei));
+        }
+    }
+    return tage;
 }
 
 } // namespace velmora

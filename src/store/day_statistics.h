@@ -86,4 +86,12 @@ struct GeleseneTagesstatistik {
 // fewer than seven lines is damaged.
 GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad);
 
+// The files `dateinamen` (with their ".exe") of the statistics folder, in the order asked, each
+// as tagesstatistik_lesen() gives it. The folder is opened and read once for all of them: the
+// chart asks for 31 days of which most have no file, and each missing name looked up alone would
+// read the whole folder again. A folder that is not there has no files.
+std::vector<GeleseneTagesstatistik>
+tagesstatistiken_lesen(std::string_view statistikordner,
+                       const std::vector<std::string>& dateinamen);
+
 } // namespace velmora

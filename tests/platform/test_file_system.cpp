@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "platform/folder.h"
 #include "platform/text.h"
 #include "platform/write_folder.h"
 #include "support/full_disk.h"
@@ -290,4 +291,25 @@ TEST(Schreibordner, WritesNewFilesWholeUnderTheirExactNamesAndNeverReplacesOne) 
     // A link is no folder to write into.
     std::filesystem::create_directory_symlink(wurzel / "traeume", wurzel / "verweis");
     EXPECT_FALSE(ds::Schreibordner::öffnen(wurzel / "verweis"));
+}
+
+TEST(Ordner, FindsManyNamesInOneReadingAsTheLookupOfEachWould) {
+    test::TempProgrammordner p;
+    p.ordner("o/Ordner");
+    // Two names equal without regard to case, as only another program makes them.
+    const auto nativ = ds::auflösen(p.unter("o"));
+    for (const char* name : {"a.exe", "B.EXE", "b.Exe"}) {
+        std::ofstream(nativ / name) << name;
+    }
+    const auto ordner = ds::Ordner::öffnen(p.unter("o"));
+    ASSERT_TRUE(ordner);
+    const std::vector<std::string> gesucht = {"a.exe", "A.EXE", "b.exe", "ORDNER", "fehlt.exe"};
+    const auto gefunden = ordner->namen_finden(gesucht);
+    // The exact name first, else the smallest stored match, as every lookup takes it.
+    EXPECT_EQ(gefunden, (std::vector<std::optional<std::string>>{"a.exe", "a.exe", "B.EXE",
+                                                                 "Ordner", std::nullopt}));
+    EXPECT_EQ(ordner->datei_lesen("b.Exe", 100).inhalt, "b.Exe");
+    EXPECT_EQ(ordner->datei_lesen("b.Exe", 4).fehler, ds::Lesefehler::zu_groß);
+    EXPECT_EQ(ordner->datei_lesen("Ordner", 100).fehler, ds::Lesefehler::fehlt);
+    EXPECT_EQ(ordner->datei_lesen("../o/a.exe", 100).fehler, ds::Lesefehler::fehlt);
 }
