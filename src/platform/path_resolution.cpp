@@ -1,6 +1,7 @@
 #include "platform/path_resolution.h"
 
 #include "platform/file_system.h"
+#include "platform/name_index.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -169,12 +170,18 @@ std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view
     if (art_von(ordner_fd, genau) != Art::keine) {
         return genau;
     }
+    // A large folder read before is known well enough to rule the name out unread.
+    if (namensverzeichnis::nachsehen(ordner_fd, name) == namensverzeichnis::Auskunft::fehlt) {
+        return std::nullopt;
+    }
     // Names equal without regard to case have UTF-8 forms of equal length (every Windows-1252
     // letter and its other case take the same number of bytes), so most names of a large folder
     // are passed over without being read.
     const std::size_t länge = genau.size();
     std::optional<std::string> treffer;
+    std::size_t einträge = 0;
     const bool gelesen = einträge_durchgehen(ordner_fd, [&](std::string_view gespeichert, Art) {
+        ++einträge;
         if (gespeichert.size() != länge) {
             return;
         }
@@ -183,7 +190,11 @@ std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view
             treffer = std::string(gespeichert);
         }
     });
-    return gelesen ? treffer : std::nullopt;
+    if (!gelesen) {
+        return std::nullopt;
+    }
+    namensverzeichnis::gelesen(ordner_fd, einträge);
+    return treffer;
 }
 
 Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool verankert) {

@@ -2,6 +2,7 @@
 #include "platform/folder.h"
 #include "platform/text.h"
 #include "platform/write_folder.h"
+#include "support/folder_watch.h"
 #include "support/full_disk.h"
 #include "support/temp_program_folder.h"
 
@@ -312,4 +313,54 @@ TEST(Ordner, FindsManyNamesInOneReadingAsTheLookupOfEachWould) {
     EXPECT_EQ(ordner->datei_lesen("b.Exe", 4).fehler, ds::Lesefehler::zu_groß);
     EXPECT_EQ(ordner->datei_lesen("Ordner", 100).fehler, ds::Lesefehler::fehlt);
     EXPECT_EQ(ordner->datei_lesen("../o/a.exe", 100).fehler, ds::Lesefehler::fehlt);
+}
+
+// A missing name is ruled out without regard to case only by reading the whole folder. A large
+// folder read once is kept: further missing names cost no reading, and every change to the
+// folder, by this program or any other, is known to the next lookup.
+TEST(FileSystem, ALargeFolderIsReadOnceForMissingNamesAndKnowsEveryChange) {
+    test::TempProgrammordner p;
+    p.ordner("Gross");
+    const auto nativ = ds::auflösen(p.unter("Gross"));
+    const auto füllen = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            std::ofstream(nativ / ("traum_" + std::to_string(i) + ".exe")) << "x";
+        }
+    };
+    füllen();
+    test::Ordnerbeobachter beobachter(nativ);
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/neu_0.exe")));
+    EXPECT_GE(beobachter.seither().lesungen, 1);
+    for (int i = 1; i < 20; ++i) {
+        EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/neu_" + std::to_string(i) + ".exe")));
+    }
+    EXPECT_EQ(beobachter.seither().lesungen, 0);
+
+    // Another program's changes.
+    std::ofstream(nativ / "NEU_1.EXE") << "fremd";
+    EXPECT_EQ(ds::gespeicherter_name(p.unter("Gross/neu_1.exe")), "NEU_1.EXE");
+    std::filesystem::rename(nativ / "NEU_1.EXE", nativ / "Anders.exe");
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/neu_1.exe")));
+    EXPECT_EQ(ds::gespeicherter_name(p.unter("Gross/ANDERS.exe")), "Anders.exe");
+    std::filesystem::remove(nativ / "Anders.exe");
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/anders.exe")));
+    std::filesystem::create_directory(nativ / "Unter");
+    EXPECT_TRUE(ds::ordner_existiert(p.unter("Gross/UNTER")));
+
+    // This program's own.
+    ASSERT_TRUE(ds::datei_schreiben(p.unter("Gross/Eigen.exe"), "x"));
+    EXPECT_EQ(ds::gespeicherter_name(p.unter("Gross/EIGEN.EXE")), "Eigen.exe");
+    ASSERT_TRUE(ds::datei_umbenennen(p.unter("Gross/eigen.exe"), p.unter("Gross/Zweit.exe")));
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/EIGEN.exe")));
+    EXPECT_TRUE(ds::datei_existiert(p.unter("Gross/zweit.EXE")));
+    ASSERT_TRUE(ds::datei_löschen(p.unter("Gross/ZWEIT.exe"), true));
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/zweit.exe")));
+
+    // Gone and made anew under its name: another folder, perhaps on the same inode number.
+    std::filesystem::remove_all(nativ);
+    std::filesystem::create_directory(nativ);
+    füllen();
+    std::ofstream(nativ / "Wieder.exe") << "x";
+    EXPECT_EQ(ds::gespeicherter_name(p.unter("Gross/wieder.exe")), "Wieder.exe");
+    EXPECT_FALSE(ds::datei_existiert(p.unter("Gross/neu_2.exe")));
 }
