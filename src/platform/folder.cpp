@@ -1,5 +1,6 @@
 #include "platform/folder.h"
 
+#include "platform/name_index.h"
 #include "platform/path_resolution.h"
 #include "platform/text.h"
 
@@ -119,7 +120,12 @@ Ordner::namen_finden(const std::vector<std::string>& namen) const {
     for (std::size_t i = 0; i < namen.size(); ++i) {
         if (art_von(fd_.fd(), zu_dateisystem(namen[i])) != Art::keine) {
             gefunden[i] = namen[i];
-        } else {
+        } else if (auto probe = schreibweisen_prüfen(fd_.fd(), namen[i]); probe.entschieden) {
+            if (probe.gespeichert) {
+                gefunden[i] = aus_dateisystem(*probe.gespeichert);
+            }
+        } else if (namensverzeichnis::nachsehen(fd_.fd(), namen[i]) !=
+                   namensverzeichnis::Auskunft::fehlt) {
             offen.emplace(fingerabdruck_ohne_fall(namen[i]), i);
         }
     }
@@ -127,7 +133,7 @@ Ordner::namen_finden(const std::vector<std::string>& namen) const {
         return gefunden;
     }
     std::vector<std::optional<std::string>> nativ(namen.size());
-    einträge_durchgehen(fd_.fd(), [&](std::string_view gespeichert, Art) {
+    namensverzeichnis::durchgehen(fd_.fd(), [&](std::string_view gespeichert, Art) {
         const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(gespeichert);
         if (!schlüssel) {
             return;

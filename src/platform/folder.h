@@ -34,7 +34,8 @@ class Ordner {
 
     // The stored names of many entries (letter case ignored: the exact name when it exists, else
     // the smallest match), in the order asked, nullopt where there is none. The folder is read
-    // once for all of them, and only when a name is not there exactly.
+    // once for all of them, and only when a name is not there exactly and a large folder kept
+    // from an earlier reading cannot rule it out.
     std::vector<std::optional<std::string>>
     namen_finden(const std::vector<std::string>& namen) const;
 

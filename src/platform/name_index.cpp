@@ -74,33 +74,36 @@ class Bestand {
         return &*it;
     }
 
-    void aufnehmen(int ordner_fd, dev_t gerät, ino_t knoten) {
-        if (!versucht_) {
+    // Reads the folder, keeping it when it holds kleinster_ordner names or more. The watch stands
+    // before the reading: a change in between is both read and reported, which counts a name
+    // twice at worst. That makes a later answer "vielleicht", never a wrong "fehlt".
+    bool durchgehen(int ordner_fd, dev_t gerät, ino_t knoten, bool behalten,
+                    const std::function<void(std::string_view, Art)>& sehen) {
+        Verzeichnis neu;
+        if (behalten && !versucht_) {
             versucht_ = true;
             meldungen_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         }
-        if (meldungen_ < 0) {
-            return;
+        if (behalten && meldungen_ >= 0) {
+            const std::string pfad = "/proc/self/fd/" + std::to_string(ordner_fd);
+            neu.beobachtung = ::inotify_add_watch(meldungen_, pfad.c_str(), gemeldet);
         }
-        const std::string pfad = "/proc/self/fd/" + std::to_string(ordner_fd);
-        Verzeichnis neu;
-        neu.beobachtung = ::inotify_add_watch(meldungen_, pfad.c_str(), gemeldet);
-        if (neu.beobachtung < 0) {
-            return;
-        }
-        neu.gerät = gerät;
-        neu.knoten = knoten;
-        // Read once the watch stands: a change in between is both read and reported, which
-        // counts a name twice at worst. That makes a later answer "vielleicht", never a wrong
-        // "fehlt".
-        const bool gelesen = einträge_durchgehen(ordner_fd, [&](std::string_view name, Art) {
-            if (const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(name)) {
-                neu.namen.hinzufügen(*schlüssel);
+        std::size_t einträge = 0;
+        const bool gelesen = einträge_durchgehen(ordner_fd, [&](std::string_view name, Art art) {
+            ++einträge;
+            if (neu.beobachtung >= 0) {
+                if (const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(name)) {
+                    neu.namen.hinzufügen(*schlüssel);
+                }
             }
+            sehen(name, art);
         });
-        if (!gelesen) {
+        if (neu.beobachtung < 0) {
+            return gelesen;
+        }
+        if (!gelesen || einträge < kleinster_ordner) {
             ::inotify_rm_watch(meldungen_, neu.beobachtung);
-            return;
+            return gelesen;
         }
         if (verzeichnisse_.size() >= meiste_ordner) {
             const auto ältestes = std::min_element(
@@ -108,8 +111,11 @@ class Bestand {
                 [](const auto& a, const auto& b) { return a.benutzt < b.benutzt; });
             vergessen(static_cast<std::size_t>(ältestes - verzeichnisse_.begin()), true);
         }
+        neu.gerät = gerät;
+        neu.knoten = knoten;
         neu.benutzt = ++uhr_;
         verzeichnisse_.push_back(std::move(neu));
+        return true;
     }
 
   private:
@@ -207,18 +213,17 @@ Auskunft nachsehen(int ordner_fd, std::string_view name) {
                                                                : Auskunft::vielleicht;
 }
 
-void gelesen(int ordner_fd, std::size_t einträge) {
+bool durchgehen(int ordner_fd, const std::function<void(std::string_view name, Art art)>& sehen) {
     struct statfs art {};
     struct stat ordner {};
-    if (einträge < kleinster_ordner || ::fstatfs(ordner_fd, &art) != 0 || !lokal(art) ||
-        ::fstat(ordner_fd, &ordner) != 0) {
-        return;
-    }
+    const bool behalten =
+        ::fstatfs(ordner_fd, &art) == 0 && lokal(art) && ::fstat(ordner_fd, &ordner) == 0;
     Bestand& b = bestand();
+    // Held while the folder is read: a report of a change that came meanwhile must find the
+    // folder kept when another thread applies it.
     std::lock_guard lock(b.sperre);
-    if (!b.aktuell(ordner.st_dev, ordner.st_ino)) {
-        b.aufnehmen(ordner_fd, ordner.st_dev, ordner.st_ino);
-    }
+    return b.durchgehen(ordner_fd, ordner.st_dev, ordner.st_ino,
+                        behalten && !b.aktuell(ordner.st_dev, ordner.st_ino), sehen);
 }
 
 } // namespace velmora::dateisystem::namensverzeichnis

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstddef>
+#include "platform/path_resolution.h"
+
+#include <functional>
 #include <string_view>
 
 // Inside the file-system layer: what is known of the names of large folders between lookups.
@@ -22,8 +24,8 @@ enum class Auskunft {
 // What is known of the Windows-1252 `name` in the open folder.
 Auskunft nachsehen(int ordner_fd, std::string_view name);
 
-// Called after a whole reading of the open folder that found `einträge` entries: a large folder
-// is kept from now on, a small one costs less to read again than to keep.
-void gelesen(int ordner_fd, std::size_t einträge);
+// Reads the whole folder as einträge_durchgehen() does. A large folder is kept from this
+// reading on; a small one costs less to read again than to keep.
+bool durchgehen(int ordner_fd, const std::function<void(std::string_view name, Art art)>& sehen);
 
 } // namespace velmora::dateisystem::namensverzeichnis

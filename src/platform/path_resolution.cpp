@@ -165,10 +165,43 @@ Art art_von(int ordner_fd, const std::string& name, mode_t* modus) {
     return S_ISLNK(st.st_mode) ? Art::verknüpfung : Art::sonstiges;
 }
 
+Schreibweisenprobe schreibweisen_prüfen(int ordner_fd, std::string_view name) {
+    // So many spellings cost less to try one by one than a large folder costs to read; a date
+    // with its ".exe" has eight.
+    constexpr std::size_t meiste = 16;
+    std::vector<std::string> schreibweisen{std::string(name)};
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char anders = klein(name[i]) != name[i] ? klein(name[i]) : gross(name[i]);
+        if (anders == name[i]) {
+            continue;
+        }
+        if (schreibweisen.size() * 2 > meiste) {
+            return {};
+        }
+        const std::size_t bisher = schreibweisen.size();
+        for (std::size_t j = 0; j < bisher; ++j) {
+            schreibweisen.push_back(schreibweisen[j]);
+            schreibweisen.back()[i] = anders;
+        }
+    }
+    Schreibweisenprobe probe{true, std::nullopt};
+    for (const auto& schreibweise : schreibweisen) {
+        std::string nativ = zu_dateisystem(schreibweise);
+        if ((!probe.gespeichert || nativ < *probe.gespeichert) &&
+            art_von(ordner_fd, nativ) != Art::keine) {
+            probe.gespeichert = std::move(nativ);
+        }
+    }
+    return probe;
+}
+
 std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view name) {
     std::string genau = zu_dateisystem(name);
     if (art_von(ordner_fd, genau) != Art::keine) {
         return genau;
+    }
+    if (auto probe = schreibweisen_prüfen(ordner_fd, name); probe.entschieden) {
+        return probe.gespeichert;
     }
     // A large folder read before is known well enough to rule the name out unread.
     if (namensverzeichnis::nachsehen(ordner_fd, name) == namensverzeichnis::Auskunft::fehlt) {
@@ -179,9 +212,8 @@ std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view
     // are passed over without being read.
     const std::size_t länge = genau.size();
     std::optional<std::string> treffer;
-    std::size_t einträge = 0;
-    const bool gelesen = einträge_durchgehen(ordner_fd, [&](std::string_view gespeichert, Art) {
-        ++einträge;
+    const bool gelesen = namensverzeichnis::durchgehen(ordner_fd, [&](std::string_view gespeichert,
+                                                                      Art) {
         if (gespeichert.size() != länge) {
             return;
         }
@@ -190,11 +222,7 @@ std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view
             treffer = std::string(gespeichert);
         }
     });
-    if (!gelesen) {
-        return std::nullopt;
-    }
-    namensverzeichnis::gelesen(ordner_fd, einträge);
-    return treffer;
+    return gelesen ? treffer : std::nullopt;
 }
 
 Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool verankert) {

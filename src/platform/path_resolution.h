@@ -42,6 +42,16 @@ Art art_von(int ordner_fd, const std::string& name, mode_t* modus = nullptr);
 // case: the exact name when it exists, else the smallest match.
 std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view name);
 
+// A name with few letters is looked up in each of its spellings in other letter cases, without
+// reading the folder: `entschieden` then, with the stored native name as gespeicherter_name_in()
+// gives it (the exact spelling first, else the smallest), or nothing. Not `entschieden` for a name
+// with more spellings than that.
+struct Schreibweisenprobe {
+    bool entschieden = false;
+    std::optional<std::string> gespeichert;
+};
+Schreibweisenprobe schreibweisen_prüfen(int ordner_fd, std::string_view name);
+
 // Opens a sub-folder by its native name; below an anchor a link is refused.
 Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool verankert);
 
