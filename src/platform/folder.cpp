@@ -170,12 +170,20 @@ bool Ordner::zeilenweise_lesen(std::string_view name, std::size_t längste,
     if (!ist_einzelner_name(name)) {
         return false;
     }
-    // Without O_NONBLOCK the open of a pipe would wait for a writer; the type is checked on the
-    // opened file, so nothing can be swapped in between.
-    const Deskriptor datei(::openat(fd_.fd(), zu_dateisystem(name).c_str(),
+    const std::string nativ = zu_dateisystem(name);
+    // The type first: opening a pipe or a device can already have effects of its own.
+    struct stat vorher {};
+    if (::fstatat(fd_.fd(), nativ.c_str(), &vorher, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(vorher.st_mode)) {
+        return false;
+    }
+    // Without O_NONBLOCK the open of a pipe swapped in meanwhile would wait for a writer; the
+    // type is checked again on the opened file, so nothing can be swapped in between.
+    const Deskriptor datei(::openat(fd_.fd(), nativ.c_str(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat art {};
-    bool gelungen = datei && ::fstat(datei.fd(), &art) == 0 && S_ISREG(art.st_mode);
+    bool gelungen = datei && ::fstat(datei.fd(), &art) == 0 && S_ISREG(art.st_mode) &&
+                    art.st_dev == vorher.st_dev && art.st_ino == vorher.st_ino;
     Zeilenteiler teiler(längste, zeile);
     std::array<char, 65536> puffer;
     while (gelungen) {

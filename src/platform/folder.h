@@ -45,9 +45,9 @@ class Ordner {
 
     // Reads the entry `name` (a stored name, ist_einzelner_name) line by line, as the record-file
     // reader cuts lines. Only a plain file is read: a link, a folder, a pipe or a device gives
-    // false at once, so nothing can stall the reader. Lines longer than `längste` are handed over
-    // as nullopt, so a file of any size takes little memory. False when the entry was not read
-    // to its end or to the stop the receiver asked for.
+    // false at once, without being opened, so nothing can stall the reader. Lines longer than
+    // `längste` are handed over as nullopt, so a file of any size takes little memory. False when
+    // the entry was not read to its end or to the stop the receiver asked for.
     bool zeilenweise_lesen(std::string_view name, std::size_t längste,
                            const Zeilenempfänger& zeile) const;
 

@@ -2,6 +2,7 @@
 #include "search/folder_search.h"
 #include "store/codecs.h"
 #include "store/dream_file.h"
+#include "support/folder_watch.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
@@ -223,4 +224,15 @@ TEST_F(Ordnersuche, TellsHowFarItIsAndStopsWhenAskedEvenInsideAFile) {
     EXPECT_EQ(stände, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}))
         << "stopped inside the first file";
     EXPECT_EQ(suche.einträge, (Namen{"a.exe", "b.exe", "c.exe"}));
+}
+
+// Opening a pipe or a device can have effects of its own: the search tests an entry's type
+// before it opens it.
+TEST_F(Ordnersuche, APipeIsNeverOpened) {
+    datei("echt.exe", traum("Haus"));
+    ASSERT_EQ(::mkfifo(p.unter("Alb/rohr.exe").c_str(), 0600), 0);
+    test::Ordnerbeobachter rohr(p.unter("Alb/rohr.exe"));
+    const Wortsuche suche = wort_suchen(ordner(), "Haus");
+    EXPECT_EQ(suche.treffer, Namen{"echt.exe"});
+    EXPECT_EQ(rohr.seither().öffnungen, 0);
 }

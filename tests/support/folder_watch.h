@@ -9,16 +9,17 @@
 
 namespace velmora::test {
 
-// How often a folder is opened and how often its entries are read, as the system reports it: a
-// lookup that ignores case reads a whole folder, and tests count those readings.
+// How often a folder (or any other entry) is opened and how often a folder's entries are read, as
+// the system reports it: a lookup that ignores case reads a whole folder, and tests count those
+// readings.
 class Ordnerbeobachter {
   public:
-    explicit Ordnerbeobachter(const std::filesystem::path& ordner)
+    explicit Ordnerbeobachter(const std::filesystem::path& eintrag)
         : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         EXPECT_GE(fd_, 0);
         // Closings are watched only so that two openings in a row are not merged into one.
-        EXPECT_GE(::inotify_add_watch(fd_, ordner.c_str(), IN_OPEN | IN_ACCESS | IN_CLOSE), 0)
-            << ordner;
+        EXPECT_GE(::inotify_add_watch(fd_, eintrag.c_str(), IN_OPEN | IN_ACCESS | IN_CLOSE), 0)
+            << eintrag;
     }
     ~Ordnerbeobachter() { ::close(fd_); }
     Ordnerbeobachter(const Ordnerbeobachter&) = delete;
@@ -29,7 +30,7 @@ class Ordnerbeobachter {
         int lesungen = 0; // readings of the entries, each opening counted once
     };
 
-    // What happened to the folder itself since the last call (not to the files in it).
+    // What happened to the entry itself since the last call (not to the files in a folder).
     Zählung seither() {
         Zählung zählung;
         alignas(inotify_event) char puffer[65536];
