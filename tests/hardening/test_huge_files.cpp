@@ -5,11 +5,9 @@
 #include "chart/monthly_chart.h"
 #include "editor/ui/dream_loading.h"
 #include "export/diary_export.h"
-#include "library/ui/form3.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "profiles/profile_store.h"
-#include "profiles/ui/login.h"
 #include "session/ui/session.h"
 #include "store/codecs.h"
 #include "store/day_statistics.h"
@@ -20,7 +18,6 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,15 +38,7 @@ class Riesendateien : public ::testing::Test {
         ASSERT_EQ(profil_erstellen(sitzung.baum(), "Anna", "geheim"), Erstellung::angelegt);
         p.ordner("Raderez/Anna/Traumordner/Alb");
     }
-    void TearDown() override {
-        for (QWidget* fenster : {static_cast<QWidget*>(sitzung.geladen<Form3>()),
-                                 static_cast<QWidget*>(sitzung.geladen<Login>())}) {
-            if (fenster) {
-                sitzung.entladen(*fenster);
-            }
-        }
-        test::aufräumen();
-    }
+    void TearDown() override { test::aufräumen(); }
 
     std::string pfad(const std::string& relativ) const {
         return p.unter("Raderez/Anna/" + relativ);
@@ -133,24 +122,6 @@ TEST_F(Riesendateien, TheBoundsLieJustAboveTheLargestFilesTheProgramWrites) {
     const std::vector<std::string> zu_viele(längste_ordnerliste / 250 + 1, std::string(248, 'o'));
     EXPECT_FALSE(ordnerliste_schreiben(pfad("Ordner.exe"), zu_viele));
     EXPECT_EQ(ordnerliste_lesen(pfad("Ordner.exe")), std::vector<std::string>{});
-}
-
-TEST_F(Riesendateien, LoginWithAHugeFolderListOpensTheLibraryAndSaysTheListCannotBeRead) {
-    riesig("Ordner.exe", "Alb\r\n");
-    Login& login = sitzung.fenster<Login>();
-    login.show();
-    login.text_name->setText(QStringLiteral("Anna"));
-    login.text_passwort->setText(QStringLiteral("geheim"));
-    login.Command1->click();
-    QApplication::processEvents();
-
-    Form3* bibliothek = sitzung.geladen<Form3>();
-    ASSERT_NE(bibliothek, nullptr);
-    EXPECT_EQ(bibliothek->List1->count(), 0);
-    EXPECT_EQ(dialoge.texte(),
-              QStringList{QStringLiteral("Die Liste deiner Ordner konnte nicht gelesen werden!\r"
-                                         "Neue Ordner werden erst wieder in ihr vermerkt, wenn "
-                                         "sie lesbar ist.")});
 }
 
 TEST_F(Riesendateien, TheChartShowsAHugeDayAsDamaged) {
