@@ -51,7 +51,8 @@ struct Exportablage {
         return ordner == "bilder" && bilder.schreiben(name, inhalt);
     }
 
-    // What a stopped or failed export leaves is not ours to leave half-written.
+    // A stopped or failed export leaves no hidden temporary file of ours in the folder the user
+    // is told to delete.
     void aufräumen() const {
         for (const auto* ordner : {&wurzel, &träume, &bilder}) {
             ordner->zwischendateien_entfernen();
