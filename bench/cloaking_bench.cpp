@@ -108,8 +108,14 @@ void durchläufe_messen(int dateien, int ordner, int runden) {
     zeile("uncloak", entschlüsseln);
 }
 
-// Mean time of `anzahl` saves of new dreams into a folder that holds `vorher` dreams.
-double speichern_messen(int vorher, int anzahl) {
+struct Speicherzeiten {
+    double erste = 0;  // the first save: a large folder is read for the new name
+    double mittel = 0; // all saves
+};
+
+// The first and the mean time of `anzahl` saves of new dreams into a folder that holds `vorher`
+// dreams.
+Speicherzeiten speichern_messen(int vorher, int anzahl) {
     QTemporaryDir temp;
     const std::string anker = dateisystem::anker_setzen(temp.path().toStdString());
     const Datenbaum baum(anker);
@@ -121,13 +127,17 @@ double speichern_messen(int vorher, int anzahl) {
     zustand.aktueller_ordner = "Ordner_0";
     const Traumeintrag eintrag{"5.3.2008", "Montag", "Klartraum",          "7",
                                "Freude",   "Flug",   std::string(900, 'b')};
-    double summe = 0;
+    Speicherzeiten zeiten;
     for (int i = 0; i < anzahl; ++i) {
         zustand.aktueller_titel = "neu_" + std::to_string(i);
-        summe +=
+        const double zeit =
             bench::messen([&] { traum_ablegen(baum, zustand, eintrag, [] { return false; }); });
+        if (i == 0) {
+            zeiten.erste = zeit;
+        }
+        zeiten.mittel += zeit / anzahl;
     }
-    return summe / anzahl;
+    return zeiten;
 }
 
 } // namespace
@@ -140,10 +150,23 @@ int main(int argc, char** argv) {
     const int runden = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     durchläufe_messen(dateien, ordner, runden);
 
-    const double leer = speichern_messen(0, 50);
-    const double voll = speichern_messen(5000, 50);
+    // Alternating, and the best of the rounds.
+    Speicherzeiten leer;
+    Speicherzeiten voll;
+    for (int runde = 0; runde < runden; ++runde) {
+        const auto l = speichern_messen(0, 50);
+        const auto v = speichern_messen(5000, 50);
+        leer.erste = runde == 0 ? l.erste : std::min(leer.erste, l.erste);
+        leer.mittel = runde == 0 ? l.mittel : std::min(leer.mittel, l.mittel);
+        voll.erste = runde == 0 ? v.erste : std::min(voll.erste, v.erste);
+        voll.mittel = runde == 0 ? v.mittel : std::min(voll.mittel, v.mittel);
+    }
     std::printf(
-        "save      into an empty folder %6.2f ms   into 5,000 dreams %6.2f ms   ratio %5.2f\n",
-        leer, voll, voll / leer);
+        "save      into an empty folder %6.2f ms   into 5,000 dreams %6.2f ms   ratio %5.2f "
+        "(mean of 50 saves; goal: at most 1.50)\n",
+        leer.mittel, voll.mittel, voll.mittel / leer.mittel);
+    std::printf(
+        "          the first save       %6.2f ms                     %6.2f ms   ratio %5.2f\n",
+        leer.erste, voll.erste, voll.erste / leer.erste);
     return 0;
 }

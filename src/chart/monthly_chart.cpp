@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -146,11 +147,26 @@ void tag_anzeigen(Balkenzustand& balken, const GeleseneTagesstatistik& gelesen) 
 void verlauf_anzeigen(Verlauf& verlauf, const Datenbaum& baum, std::string_view benutzer,
                       const std::optional<std::string>& monat,
                       const std::optional<std::string>& jahr) {
+    // The days whose names may be looked for, and those names within the statistics folder: the
+    // folder is read once for the whole month.
+    const std::string ordner = baum.statistikordner(benutzer);
+    std::vector<int> tage;
+    std::vector<std::string> namen;
     for (int tag = 1; tag <= diagramm::tage; ++tag) {
         const auto pfad =
             monat && jahr ? tagesdatei(baum, benutzer, tag, *monat, *jahr) : std::nullopt;
+        if (pfad) {
+            tage.push_back(tag);
+            namen.push_back(pfad->substr(ordner.size() + 1));
+        }
+    }
+    const auto gelesen = tagesstatistiken_lesen(ordner, namen);
+    for (int tag = 1; tag <= diagramm::tage; ++tag) {
+        const auto stelle = std::find(tage.begin(), tage.end(), tag);
         tag_anzeigen(verlauf[static_cast<std::size_t>(tag - 1)],
-                     pfad ? tagesstatistik_lesen(*pfad) : GeleseneTagesstatistik{});
+                     stelle == tage.end()
+                         ? GeleseneTagesstatistik{}
+                         : gelesen[static_cast<std::size_t>(stelle - tage.begin())]);
     }
 }
 

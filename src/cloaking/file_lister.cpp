@@ -183,7 +183,9 @@ std::vector<std::string> auflisten(std::string_view startordner, std::string_vie
     // Only the start folder is lower-cased: the names below it are taken as the listing reports
     // them, so that each entry names the stored file; the file-system layer finds the
     // lower-cased start folder whatever its stored case, once, and the walk goes on from there.
-    const std::string start = klein(startordner);
+    // The program folder it lies in keeps its own letters: it is the file system's own, and
+    // found only as it is.
+    const std::string start = dateisystem::klein_unter_anker(startordner);
     std::int32_t nächster_index = 0;
     const std::int32_t anzahl = dateien_auflisten(start, muster, einträge, nächster_index,
                                                   unterordner, ereignisse, nicht_erfasst);

@@ -39,8 +39,9 @@ struct Exportbericht {
 };
 
 // Exports the dreams of `ordner` (as tagebuch_auflisten gives them) into `exportordner`, a new
-// empty folder. Everything is written whole and atomically; the index and the table come last,
-// so a stopped export has none.
+// empty folder. Every file is written whole under a new name; the index and the table come last,
+// so a stopped export has none, nor any temporary file of ours. Everything reaches the disk in one
+// sync at the end, before the export counts as complete.
 Exportbericht tagebuch_exportieren(const Datenbaum& baum, std::string_view benutzer,
                                    std::vector<Exportordner> ordner,
                                    const std::filesystem::path& exportordner,

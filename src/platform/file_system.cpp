@@ -84,37 +84,6 @@ bool löschen_mit_zwang(int eltern_fd, const std::string& name) {
     return alles_weg && ::unlinkat(eltern_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-// A new, empty file beside the target for an atomic write, under a hidden name that no list
-// shows, for the owner only; nullopt when the folder takes no new file.
-std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd) {
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        std::string name = zu_dateisystem(neuer_zwischenname());
-        Deskriptor fd(::openat(ordner_fd, name.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (fd) {
-            return std::pair{std::move(name), std::move(fd)};
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-bool alles_schreiben(int fd, std::string_view inhalt) {
-    while (!inhalt.empty()) {
-        const ssize_t geschrieben = ::write(fd, inhalt.data(), inhalt.size());
-        if (geschrieben < 0 && errno == EINTR) {
-            continue;
-        }
-        if (geschrieben <= 0) {
-            return false;
-        }
-        inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
-    }
-    return true;
-}
-
 // The process that wrote a temporary file, from its name; 0 when the name says none.
 pid_t schreiber_von(std::string_view name) {
     name.remove_prefix(zwischen_anfang.size());
@@ -287,38 +256,11 @@ std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad) {
 
 namespace {
 
-std::optional<std::string> lesen_an(const Ort& ort, std::size_t höchstens) {
+Gelesen lesen_an(const Ort& ort, std::size_t höchstens) {
     if (ort.art != Art::datei) {
-        return std::nullopt;
+        return {{}, Lesefehler::fehlt};
     }
-    // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang.
-    const Deskriptor datei(::openat(ort.ordner.fd(), ort.name.c_str(),
-                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    struct stat st {};
-    if (!datei || ::fstat(datei.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > höchstens) {
-        return std::nullopt;
-    }
-    std::string inhalt;
-    inhalt.reserve(static_cast<std::size_t>(st.st_size));
-    char puffer[65536];
-    for (;;) {
-        const ssize_t gelesen = ::read(datei.fd(), puffer, sizeof puffer);
-        if (gelesen < 0 && errno == EINTR) {
-            continue;
-        }
-        if (gelesen < 0) {
-            return std::nullopt;
-        }
-        if (gelesen == 0) {
-            return inhalt;
-        }
-        // The file may have grown since it was measured.
-        if (static_cast<std::size_t>(gelesen) > höchstens - inhalt.size()) {
-            return std::nullopt;
-        }
-        inhalt.append(puffer, static_cast<std::size_t>(gelesen));
-    }
+    return datei_lesen_in(ort.ordner.fd(), ort.name, höchstens);
 }
 
 bool schreiben_an(const Ort& ort, std::string_view inhalt) {
@@ -351,13 +293,9 @@ bool schreiben_an(const Ort& ort, std::string_view inhalt) {
 
 } // namespace
 
-std::optional<std::string> datei_lesen(std::string_view pfad) {
-    return datei_lesen(pfad, std::numeric_limits<std::size_t>::max());
-}
-
-std::optional<std::string> datei_lesen(std::string_view pfad, std::size_t höchstens) {
+Gelesen datei_lesen(std::string_view pfad, std::size_t höchstens) {
     const auto ort = finden(pfad);
-    return ort ? lesen_an(*ort, höchstens) : std::nullopt;
+    return ort ? lesen_an(*ort, höchstens) : Gelesen{{}, Lesefehler::fehlt};
 }
 
 bool datei_schreiben(std::string_view pfad, std::string_view inhalt) {
@@ -382,8 +320,8 @@ bool Dateiort::existiert() const {
     return ort_->art == Art::datei;
 }
 
-std::optional<std::string> Dateiort::lesen() const {
-    return lesen_an(*ort_, std::numeric_limits<std::size_t>::max());
+Gelesen Dateiort::lesen(std::size_t höchstens) const {
+    return lesen_an(*ort_, höchstens);
 }
 
 bool Dateiort::schreiben(std::string_view inhalt) const {

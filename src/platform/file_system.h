@@ -33,8 +33,15 @@ struct Eintrag {
 
 // Makes `ordner` an anchor and gives the Windows-1252 text that program paths below it start
 // with. Where a name of the anchor has no Windows-1252 form, the text shows "?" in its place; the
-// layer still finds the real folder by that text.
+// layer still finds the real folder by that text. A path belongs to an anchor when it starts with
+// the anchor's text byte for byte: above the data tree, names are the file system's own and are
+// never matched without regard to case. Each anchor has a text of its own: a folder whose text
+// another folder's anchor holds already gets "|2", "|3" ... after it.
 std::string anker_setzen(const std::filesystem::path& ordner);
+
+// The path with every name below its anchor in lower case, the anchor's text as it is; a path
+// under no anchor in lower case whole.
+std::string klein_unter_anker(std::string_view pfad);
 
 // The folder that holds the running program, as an anchor, without a closing separator.
 std::string programmordner();
@@ -88,10 +95,25 @@ std::optional<std::string> gespeicherter_name(std::string_view pfad);
 // backslash, cannot be one of ours and is left out.
 std::optional<std::vector<Eintrag>> ordner_auflisten(std::string_view pfad);
 
-// The whole content of a plain file; nullopt when it is missing, unreadable or no plain file.
-std::optional<std::string> datei_lesen(std::string_view pfad);
-// The same for a file of at most `höchstens` bytes: a larger one gives nullopt unread.
-std::optional<std::string> datei_lesen(std::string_view pfad, std::size_t höchstens);
+// Why a read gave no content.
+enum class Lesefehler {
+    fehlt,    // no plain file there: nothing, a folder, a link, a pipe or a device
+    unlesbar, // a plain file that could not be read
+    zu_groß,  // larger than the reader's bound; nothing of it was read
+};
+
+// A file's content read whole, or why it was not.
+struct Gelesen {
+    std::string inhalt;
+    std::optional<Lesefehler> fehler;
+
+    explicit operator bool() const { return !fehler.has_value(); }
+};
+
+// The whole content of a plain file of at most `höchstens` bytes. Each reader passes the largest
+// file of its kind that the program writes: a larger one is damaged or foreign, and reading it
+// whole could take more memory than the machine has.
+Gelesen datei_lesen(std::string_view pfad, std::size_t höchstens);
 
 // Writes a file whole and atomically: a temporary file in the same folder is renamed over the
 // target and the folder synced, so a crash or a power cut leaves the old or the new content. A
@@ -116,7 +138,7 @@ class Dateiort {
     // Whether a plain file stands there.
     bool existiert() const;
     // As datei_lesen() and datei_schreiben().
-    std::optional<std::string> lesen() const;
+    Gelesen lesen(std::size_t höchstens) const;
     bool schreiben(std::string_view inhalt) const;
     // As datei_löschen(pfad, true).
     bool löschen() const;

@@ -1,5 +1,6 @@
 #include "platform/folder.h"
 
+#include "platform/name_index.h"
 #include "platform/path_resolution.h"
 #include "platform/text.h"
 
@@ -11,6 +12,8 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace velmora::dateisystem {
 namespace {
@@ -110,17 +113,78 @@ std::optional<Ordner> Ordner::unterordner(const Eintrag& eintrag) const {
     return Ordner(std::move(unter), verankert_);
 }
 
+std::vector<std::optional<std::string>>
+Ordner::namen_finden(const std::vector<std::string>& namen) const {
+    std::vector<std::optional<std::string>> gefunden(namen.size());
+    // Each name still looked for, by its fingerprint without regard to case.
+    std::unordered_multimap<std::uint64_t, std::size_t> offen;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (art_von(fd_.fd(), zu_dateisystem(namen[i])) != Art::keine) {
+            gefunden[i] = namen[i];
+        } else if (auto probe = schreibweisen_prüfen(fd_.fd(), namen[i]); probe.entschieden) {
+            if (probe.gespeichert) {
+                gefunden[i] = aus_dateisystem(*probe.gespeichert);
+            }
+        } else if (namensverzeichnis::nachsehen(fd_.fd(), namen[i]) !=
+                   namensverzeichnis::Auskunft::fehlt) {
+            offen.emplace(fingerabdruck_ohne_fall(namen[i]), i);
+        }
+    }
+    if (offen.empty()) {
+        return gefunden;
+    }
+    std::vector<std::optional<std::string>> nativ(namen.size());
+    namensverzeichnis::durchgehen(fd_.fd(), [&](std::string_view gespeichert, Art) {
+        const auto schlüssel = fingerabdruck_ohne_fall_gespeichert(gespeichert);
+        if (!schlüssel) {
+            return;
+        }
+        const auto [von, bis] = offen.equal_range(*schlüssel);
+        for (auto it = von; it != bis; ++it) {
+            auto& bester = nativ[it->second];
+            if (bester && gespeichert >= *bester) {
+                continue;
+            }
+            const auto als_text = aus_dateisystem(gespeichert);
+            if (als_text && gleich_ohne_fall(*als_text, namen[it->second])) {
+                bester = std::string(gespeichert);
+            }
+        }
+    });
+    for (const auto& [schlüssel, i] : offen) {
+        if (nativ[i]) {
+            gefunden[i] = aus_dateisystem(*nativ[i]);
+        }
+    }
+    return gefunden;
+}
+
+Gelesen Ordner::datei_lesen(std::string_view name, std::size_t höchstens) const {
+    if (!ist_einzelner_name(name)) {
+        return {{}, Lesefehler::fehlt};
+    }
+    return datei_lesen_in(fd_.fd(), zu_dateisystem(name), höchstens);
+}
+
 bool Ordner::zeilenweise_lesen(std::string_view name, std::size_t längste,
                                const Zeilenempfänger& zeile) const {
     if (!ist_einzelner_name(name)) {
         return false;
     }
-    // Without O_NONBLOCK the open of a pipe would wait for a writer; the type is checked on the
-    // opened file, so nothing can be swapped in between.
-    const Deskriptor datei(::openat(fd_.fd(), zu_dateisystem(name).c_str(),
+    const std::string nativ = zu_dateisystem(name);
+    // The type first: opening a pipe or a device can already have effects of its own.
+    struct stat vorher {};
+    if (::fstatat(fd_.fd(), nativ.c_str(), &vorher, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(vorher.st_mode)) {
+        return false;
+    }
+    // Without O_NONBLOCK the open of a pipe swapped in meanwhile would wait for a writer; the
+    // type is checked again on the opened file, so nothing can be swapped in between.
+    const Deskriptor datei(::openat(fd_.fd(), nativ.c_str(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat art {};
-    bool gelungen = datei && ::fstat(datei.fd(), &art) == 0 && S_ISREG(art.st_mode);
+    bool gelungen = datei && ::fstat(datei.fd(), &art) == 0 && S_ISREG(art.st_mode) &&
+                    art.st_dev == vorher.st_dev && art.st_ino == vorher.st_ino;
     Zeilenteiler teiler(längste, zeile);
     std::array<char, 65536> puffer;
     // Once the size the file had at its opening is read, the read that would report its end is

@@ -32,11 +32,22 @@ class Ordner {
     // The sub-folder of a listed entry; nullopt for a link or what is no folder.
     std::optional<Ordner> unterordner(const Eintrag& eintrag) const;
 
+    // The stored names of many entries (letter case ignored: the exact name when it exists, else
+    // the smallest match), in the order asked, nullopt where there is none. The folder is read
+    // once for all of them, and only when a name is not there exactly and a large folder kept
+    // from an earlier reading cannot rule it out.
+    std::vector<std::optional<std::string>>
+    namen_finden(const std::vector<std::string>& namen) const;
+
+    // The entry `name` (a stored name) read whole when it is a plain file of at most `höchstens`
+    // bytes, as datei_lesen().
+    Gelesen datei_lesen(std::string_view name, std::size_t höchstens) const;
+
     // Reads the entry `name` (a stored name, ist_einzelner_name) line by line, as the record-file
     // reader cuts lines. Only a plain file is read: a link, a folder, a pipe or a device gives
-    // false at once, so nothing can stall the reader. Lines longer than `längste` are handed over
-    // as nullopt, so a file of any size takes little memory. False when the entry was not read
-    // to its end or to the stop the receiver asked for.
+    // false at once, without being opened, so nothing can stall the reader. Lines longer than
+    // `längste` are handed over as nullopt, so a file of any size takes little memory. False when
+    // the entry was not read to its end or to the stop the receiver asked for.
     bool zeilenweise_lesen(std::string_view name, std::size_t längste,
                            const Zeilenempfänger& zeile) const;
 

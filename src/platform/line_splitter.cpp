@@ -31,8 +31,7 @@ bool Zeilenteiler::weiter(std::string_view stück) {
     while (pos < schluss) {
         const char* const ende = std::min(cr, lf);
         if (ende == schluss) {
-            sammeln(std::string_view(pos, static_cast<std::size_t>(schluss - pos)));
-            return true;
+            return sammeln(std::string_view(pos, static_cast<std::size_t>(schluss - pos)));
         }
         if (!abgeben(std::string_view(pos, static_cast<std::size_t>(ende - pos)))) {
             return false;
@@ -61,30 +60,40 @@ void Zeilenteiler::schluss() {
     }
 }
 
-void Zeilenteiler::sammeln(std::string_view teil) {
+bool Zeilenteiler::sammeln(std::string_view teil) {
     offen_ = true;
-    if (zu_lang_ || angefangen_.size() + teil.size() > längste_) {
+    if (zu_lang_) {
+        return true;
+    }
+    if (angefangen_.size() + teil.size() > längste_) {
         zu_lang_ = true;
         angefangen_.clear();
-        return;
+        return empfänger_(std::nullopt);
     }
     angefangen_ += teil;
+    return true;
 }
 
 bool Zeilenteiler::abgeben(std::string_view teil) {
+    if (zu_lang_) {
+        // Handed over when it passed the limit.
+        angefangen_.clear();
+        offen_ = false;
+        zu_lang_ = false;
+        return true;
+    }
     std::optional<std::string_view> zeile;
     if (!offen_) {
         if (teil.size() <= längste_) {
             zeile = teil;
         }
-    } else if (!zu_lang_ && angefangen_.size() + teil.size() <= längste_) {
+    } else if (angefangen_.size() + teil.size() <= längste_) {
         angefangen_ += teil;
         zeile = angefangen_;
     }
     const bool weiterlesen = empfänger_(zeile);
     angefangen_.clear();
     offen_ = false;
-    zu_lang_ = false;
     return weiterlesen;
 }
 

@@ -1,14 +1,17 @@
 #include "platform/path_resolution.h"
 
 #include "platform/file_system.h"
+#include "platform/name_index.h"
 #include "platform/text.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -39,14 +42,15 @@ struct Zerlegt {
     std::vector<std::string> teile; // Windows-1252, one name each
 };
 
-// The anchor whose text begins the path (letter case ignored, as the lister lower-cases its start
-// folder); the longest such anchor, so that one anchor may lie inside another.
+// The anchor whose text begins the path, byte for byte: above the data tree the names are the
+// file system's own, where "Gross" and "gross" are two folders. The longest such anchor, so that
+// one anchor may lie inside another.
 const Anker* anker_von(std::string_view pfad) {
     std::lock_guard lock(anker_sperre());
     const Anker* bester = nullptr;
     for (const auto& a : anker()) {
         const auto länge = a.text.size();
-        if (pfad.size() < länge || !gleich_ohne_fall(pfad.substr(0, länge), a.text)) {
+        if (!pfad.starts_with(a.text)) {
             continue;
         }
         if (pfad.size() > länge && pfad[länge] != trenner) {
@@ -117,12 +121,27 @@ std::string anker_setzen(const fs::path& gegeben) {
     }
     std::lock_guard lock(anker_sperre());
     for (const auto& a : anker()) {
-        if (a.text == text && a.nativ == ordner) {
-            return text;
+        if (a.nativ == ordner) {
+            return a.text;
         }
     }
-    anker().push_back({text, ordner});
-    return text;
+    // Two folders whose names differ only in characters that Windows-1252 lacks ("Έγγραφα" and
+    // "Εικόνες" both read "???????") would have one text: the later one gets a number, so that
+    // each text leads to its own folder. "|" stands in no name the program makes.
+    std::string eigen = text;
+    for (int nummer = 2; std::any_of(anker().begin(), anker().end(),
+                                     [&](const Anker& a) { return a.text == eigen; });
+         ++nummer) {
+        eigen = text + "|" + std::to_string(nummer);
+    }
+    anker().push_back({eigen, ordner});
+    return eigen;
+}
+
+std::string klein_unter_anker(std::string_view pfad) {
+    const Anker* a = anker_von(pfad);
+    const std::size_t länge = a ? a->text.size() : 0;
+    return std::string(pfad.substr(0, länge)) + klein(pfad.substr(länge));
 }
 
 bool schreibgeschützt(mode_t modus) {
@@ -146,17 +165,55 @@ Art art_von(int ordner_fd, const std::string& name, mode_t* modus) {
     return S_ISLNK(st.st_mode) ? Art::verknüpfung : Art::sonstiges;
 }
 
+Schreibweisenprobe schreibweisen_prüfen(int ordner_fd, std::string_view name) {
+    // So many spellings cost less to try one by one than a large folder costs to read; a date
+    // with its ".exe" has eight.
+    constexpr std::size_t meiste = 16;
+    std::vector<std::string> schreibweisen{std::string(name)};
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char anders = klein(name[i]) != name[i] ? klein(name[i]) : gross(name[i]);
+        if (anders == name[i]) {
+            continue;
+        }
+        if (schreibweisen.size() * 2 > meiste) {
+            return {};
+        }
+        const std::size_t bisher = schreibweisen.size();
+        for (std::size_t j = 0; j < bisher; ++j) {
+            schreibweisen.push_back(schreibweisen[j]);
+            schreibweisen.back()[i] = anders;
+        }
+    }
+    Schreibweisenprobe probe{true, std::nullopt};
+    for (const auto& schreibweise : schreibweisen) {
+        std::string nativ = zu_dateisystem(schreibweise);
+        if ((!probe.gespeichert || nativ < *probe.gespeichert) &&
+            art_von(ordner_fd, nativ) != Art::keine) {
+            probe.gespeichert = std::move(nativ);
+        }
+    }
+    return probe;
+}
+
 std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view name) {
     std::string genau = zu_dateisystem(name);
     if (art_von(ordner_fd, genau) != Art::keine) {
         return genau;
+    }
+    if (auto probe = schreibweisen_prüfen(ordner_fd, name); probe.entschieden) {
+        return probe.gespeichert;
+    }
+    // A large folder read before is known well enough to rule the name out unread.
+    if (namensverzeichnis::nachsehen(ordner_fd, name) == namensverzeichnis::Auskunft::fehlt) {
+        return std::nullopt;
     }
     // Names equal without regard to case have UTF-8 forms of equal length (every Windows-1252
     // letter and its other case take the same number of bytes), so most names of a large folder
     // are passed over without being read.
     const std::size_t länge = genau.size();
     std::optional<std::string> treffer;
-    const bool gelesen = einträge_durchgehen(ordner_fd, [&](std::string_view gespeichert, Art) {
+    const bool gelesen = namensverzeichnis::durchgehen(ordner_fd, [&](std::string_view gespeichert,
+                                                                      Art) {
         if (gespeichert.size() != länge) {
             return;
         }
@@ -322,6 +379,82 @@ std::optional<Ordnerzugang> ordner_öffnen(std::string_view pfad) {
         return std::nullopt;
     }
     return Ordnerzugang{std::move(*fd), ort->verankert};
+}
+
+std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        std::string name = zu_dateisystem(neuer_zwischenname());
+        Deskriptor fd(::openat(ordner_fd, name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (fd) {
+            return std::pair{std::move(name), std::move(fd)};
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool alles_schreiben(int fd, std::string_view inhalt) {
+    while (!inhalt.empty()) {
+        const ssize_t geschrieben = ::write(fd, inhalt.data(), inhalt.size());
+        if (geschrieben < 0 && errno == EINTR) {
+            continue;
+        }
+        if (geschrieben <= 0) {
+            return false;
+        }
+        inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return true;
+}
+
+Gelesen datei_lesen_in(int ordner_fd, const std::string& name, std::size_t höchstens) {
+    // The type first: opening a pipe or a device can already have effects of its own.
+    struct stat vorher {};
+    if (::fstatat(ordner_fd, name.c_str(), &vorher, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(vorher.st_mode)) {
+        return {{}, Lesefehler::fehlt};
+    }
+    // O_NONBLOCK: should the entry have turned into a pipe meanwhile, opening it must not hang;
+    // the type is checked again on the opened file, so nothing can be swapped in between.
+    const Deskriptor datei(::openat(ordner_fd, name.c_str(),
+                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    struct stat st {};
+    if (!datei) {
+        return {{}, errno == ENOENT || errno == ELOOP ? Lesefehler::fehlt : Lesefehler::unlesbar};
+    }
+    if (::fstat(datei.fd(), &st) != 0) {
+        return {{}, Lesefehler::unlesbar};
+    }
+    if (!S_ISREG(st.st_mode) || st.st_dev != vorher.st_dev || st.st_ino != vorher.st_ino) {
+        return {{}, Lesefehler::fehlt};
+    }
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > höchstens) {
+        return {{}, Lesefehler::zu_groß};
+    }
+    Gelesen gelesen;
+    std::string& inhalt = gelesen.inhalt;
+    inhalt.reserve(static_cast<std::size_t>(st.st_size));
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(datei.fd(), puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return {{}, Lesefehler::unlesbar};
+        }
+        if (n == 0) {
+            return gelesen;
+        }
+        // The file may have grown since it was measured.
+        if (static_cast<std::size_t>(n) > höchstens - inhalt.size()) {
+            return {{}, Lesefehler::zu_groß};
+        }
+        inhalt.append(puffer, static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace velmora::dateisystem

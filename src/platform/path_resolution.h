@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 
 #include <sys/types.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Inside the file-system layer: how a program path becomes an open folder and a stored name.
@@ -39,6 +41,16 @@ Art art_von(int ordner_fd, const std::string& name, mode_t* modus = nullptr);
 // The stored native name in the folder that equals the Windows-1252 `name` without regard to
 // case: the exact name when it exists, else the smallest match.
 std::optional<std::string> gespeicherter_name_in(int ordner_fd, std::string_view name);
+
+// A name with few letters is looked up in each of its spellings in other letter cases, without
+// reading the folder: `entschieden` then, with the stored native name as gespeicherter_name_in()
+// gives it (the exact spelling first, else the smallest), or nothing. Not `entschieden` for a name
+// with more spellings than that.
+struct Schreibweisenprobe {
+    bool entschieden = false;
+    std::optional<std::string> gespeichert;
+};
+Schreibweisenprobe schreibweisen_prüfen(int ordner_fd, std::string_view name);
 
 // Opens a sub-folder by its native name; below an anchor a link is refused.
 Deskriptor unterordner_öffnen(int ordner_fd, const std::string& name, bool verankert);
@@ -72,5 +84,17 @@ std::optional<std::vector<RohEintrag>> roh_lesen(int ordner_fd);
 // folder cannot be read.
 bool einträge_durchgehen(int ordner_fd,
                          const std::function<void(std::string_view name, Art art)>& sehen);
+
+// A new, empty file beside the target for an atomic write, under a hidden name that no list
+// shows, for the owner only: its native name and the file opened for writing; nullopt when the
+// folder takes no new file.
+std::optional<std::pair<std::string, Deskriptor>> zwischendatei_anlegen(int ordner_fd);
+
+// Reads the entry `name` (native) of the folder whole when it is a plain file of at most
+// `höchstens` bytes. Nothing else is opened: neither a link, nor a pipe or a device.
+Gelesen datei_lesen_in(int ordner_fd, const std::string& name, std::size_t höchstens);
+
+// Writes all of `inhalt`; false when the disk takes not all of it.
+bool alles_schreiben(int fd, std::string_view inhalt);
 
 } // namespace velmora::dateisystem

@@ -22,7 +22,8 @@ std::vector<std::string> ordner_einträge(std::string_view ordnerpfad) {
     return einträge;
 }
 
-Wortsuche wort_suchen(std::string_view ordnerpfad, std::string_view wort) {
+Wortsuche wort_suchen(std::string_view ordnerpfad, std::string_view wort,
+                      const Suchbegleitung& begleitung) {
     Wortsuche suche;
     // Opened once: its entries are listed and its files read without the path being looked up
     // again for each.
@@ -44,15 +45,33 @@ Wortsuche wort_suchen(std::string_view ordnerpfad, std::string_view wort) {
     if (!gesucht) {
         return suche;
     }
+    const auto abbrechen = [&] {
+        if (!suche.abgebrochen && begleitung.abbrechen && begleitung.abbrechen()) {
+            suche.abgebrochen = true;
+        }
+        return suche.abgebrochen;
+    };
     const std::string_view muster = gesucht.text;
     bool gefunden = false;
     const dateisystem::Zeilenempfänger prüfen = [&](std::optional<std::string_view> zeile) {
-        // A line too long for the codec cannot be decoded either.
-        gefunden = zeile && !zeile->empty() && zeile->find(muster) != std::string_view::npos &&
+        // A line too long for the codec cannot be decoded either, nor be a line of a dream file.
+        if (!zeile || abbrechen()) {
+            return false;
+        }
+        gefunden = !zeile->empty() && zeile->find(muster) != std::string_view::npos &&
                    static_cast<bool>(decode(*zeile));
         return !gefunden;
     };
+    const int gesamt = static_cast<int>(gelistet.size());
+    int durchsucht = 0;
     for (const auto& eintrag : gelistet) {
+        if (begleitung.fortschritt) {
+            begleitung.fortschritt(durchsucht, gesamt);
+        }
+        if (abbrechen()) {
+            return suche;
+        }
+        ++durchsucht;
         // A name that a path would take apart could not be loaded as the hit it names.
         if (eintrag.ist_ordner || !dateisystem::ist_einzelner_name(eintrag.name)) {
             continue;
@@ -62,6 +81,9 @@ Wortsuche wort_suchen(std::string_view ordnerpfad, std::string_view wort) {
         if (gefunden) {
             suche.treffer.push_back(eintrag.name);
         }
+    }
+    if (begleitung.fortschritt) {
+        begleitung.fortschritt(durchsucht, gesamt);
     }
     return suche;
 }

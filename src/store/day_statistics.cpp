@@ -1,6 +1,9 @@
 #include "store/day_statistics.h"
 
 #include "platform/file_system.h"
+#include "platform/folder.h"
+
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -75,10 +78,15 @@ StatistikErgebnis statistik_fortschreiben(const std::optional<std::string>& bish
         return fehler(StatistikFehler::datei_beschädigt);
     }
 
-    return {{neue_summe, Wert{*bisherige_anzahl + 1}, Wert{neu.traumart},
-             Wert{*titel + " und " + neu.titel}, Wert{neu.tag}, Wert{neu.traumzeichen},
-             Wert{neu.ordner}},
-            std::nullopt};
+    StatistikErgebnis ergebnis{{neue_summe, Wert{*bisherige_anzahl + 1}, Wert{neu.traumart},
+                                Wert{*titel + " und " + neu.titel}, Wert{neu.tag},
+                                Wert{neu.traumzeichen}, Wert{neu.ordner}},
+                               std::nullopt};
+    // Written, it could not be read back.
+    if (satzinhalt(ergebnis.zeilen).size() > längste_statistikdatei) {
+        return fehler(StatistikFehler::datei_voll);
+    }
+    return ergebnis;
 }
 
 StatistikErgebnis statistik_vorbereiten(std::string_view pfad, const Tagesangaben& neu) {
@@ -90,11 +98,13 @@ StatistikErgebnis statistik_vorbereiten(const dateisystem::Dateiort& ort, const 
     if (!ort.existiert()) {
         return statistik_fortschreiben(std::nullopt, neu);
     }
-    auto inhalt = ort.lesen();
-    if (!inhalt) {
-        return fehler(StatistikFehler::datei_unlesbar);
+    auto gelesen = ort.lesen(längste_statistikdatei);
+    if (!gelesen) {
+        return fehler(gelesen.fehler == dateisystem::Lesefehler::zu_groß
+                          ? StatistikFehler::datei_beschädigt
+                          : StatistikFehler::datei_unlesbar);
     }
-    return statistik_fortschreiben(*inhalt, neu);
+    return statistik_fortschreiben(std::move(gelesen.inhalt), neu);
 }
 
 bool statistik_schreiben(std::string_view pfad, const StatistikErgebnis& ergebnis) {
@@ -123,17 +133,41 @@ std::optional<Tagesstatistik> tagesstatistik_aus(std::string_view inhalt) {
                           std::move(*ordner)};
 }
 
-GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
-    // A link is no file of ours: datei_existiert() answers false for it.
-    if (!dateisystem::datei_existiert(pfad)) {
+namespace {
+
+GeleseneTagesstatistik gelesen_aus(const dateisystem::Gelesen& gelesen) {
+    // A link, a folder or a pipe is no file of ours: the day has none.
+    if (gelesen.fehler == dateisystem::Lesefehler::fehlt) {
         return {};
     }
-    const auto inhalt = dateisystem::datei_lesen(pfad);
-    auto werte = inhalt ? tagesstatistik_aus(*inhalt) : std::nullopt;
+    auto werte = gelesen ? tagesstatistik_aus(gelesen.inhalt) : std::nullopt;
     if (!werte) {
         return {Tagesdatei::beschädigt, {}};
     }
     return {Tagesdatei::gelesen, std::move(*werte)};
+}
+
+} // namespace
+
+GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad) {
+    return gelesen_aus(dateisystem::datei_lesen(pfad, längste_statistikdatei));
+}
+
+std::vector<GeleseneTagesstatistik>
+tagesstatistiken_lesen(std::string_view statistikordner,
+                       const std::vector<std::string>& dateinamen) {
+    std::vector<GeleseneTagesstatistik> tage(dateinamen.size());
+    const auto ordner = dateisystem::Ordner::öffnen(statistikordner);
+    if (!ordner) {
+        return tage;
+    }
+    const auto namen = ordner->namen_finden(dateinamen);
+    for (std::size_t i = 0; i < tage.size(); ++i) {
+        if (namen[i]) {
+            tage[i] = gelesen_aus(ordner->datei_lesen(*namen[i], längste_statistikdatei));
+        }
+    }
+    return tage;
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "store/record_file.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,16 @@ struct Tagesangaben {
     std::string ordner;
 };
 
+// The largest day statistics file the program writes or reads. Its line of titles grows with
+// every dream of the date: at this size it counts over 100,000 dreams of the longest titles, far
+// more than anyone records on one date. A larger file is damaged and is not read.
+inline constexpr std::size_t längste_statistikdatei = 16 * 1024 * 1024;
+
 enum class StatistikFehler {
     intensität_ungültig, // not a whole number, or empty while the stored sum is a number
-    datei_beschädigt,    // sum or count not a number, or fewer than four lines
+    datei_beschädigt,    // sum or count not a number, fewer than four lines, or too large
     datei_unlesbar,
+    datei_voll, // the new content would be larger than längste_statistikdatei
 };
 
 // The complete new content of the file, or why the dream cannot be counted. Computed before
@@ -75,7 +82,16 @@ struct GeleseneTagesstatistik {
 };
 
 // The file at `pfad`. A symbolic link counts as missing: it is none of ours and may lead out of
-// the data tree. A file that cannot be read or holds fewer than seven lines is damaged.
+// the data tree. A file that cannot be read, is larger than längste_statistikdatei or holds
+// fewer than seven lines is damaged.
 GeleseneTagesstatistik tagesstatistik_lesen(std::string_view pfad);
+
+// The files `dateinamen` (with their ".exe") of the statistics folder, in the order asked, each
+// as tagesstatistik_lesen() gives it. The folder is opened and read once for all of them: the
+// chart asks for 31 days of which most have no file, and each missing name looked up alone would
+// read the whole folder again. A folder that is not there has no files.
+std::vector<GeleseneTagesstatistik>
+tagesstatistiken_lesen(std::string_view statistikordner,
+                       const std::vector<std::string>& dateinamen);
 
 } // namespace velmora

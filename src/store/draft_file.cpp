@@ -108,14 +108,14 @@ GelesenerEntwurf entwurf_zerlegen(std::string_view inhalt) {
 }
 
 GelesenerEntwurf entwurf_lesen(std::string_view pfad) {
-    if (!dateisystem::datei_existiert(pfad)) {
+    const auto gelesen = dateisystem::datei_lesen(pfad, längster_entwurf);
+    if (gelesen.fehler == dateisystem::Lesefehler::fehlt) {
         return {};
     }
-    const auto inhalt = dateisystem::datei_lesen(pfad, längster_entwurf);
-    if (!inhalt) {
+    if (!gelesen) {
         return {Entwurfslage::beschädigt, {}};
     }
-    return entwurf_zerlegen(*inhalt);
+    return entwurf_zerlegen(gelesen.inhalt);
 }
 
 bool entwurf_löschen(std::string_view pfad) {

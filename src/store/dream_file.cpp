@@ -22,9 +22,16 @@ bool hat_fremdes_steuerzeichen(std::string_view text, bool mehrzeilig) {
     });
 }
 
-TraumdateiFehler lesefehler(std::string_view pfad) {
-    return dateisystem::datei_existiert(pfad) ? TraumdateiFehler::nicht_lesbar
-                                              : TraumdateiFehler::fehlt;
+TraumdateiFehler lesefehler(dateisystem::Lesefehler fehler) {
+    switch (fehler) {
+    case dateisystem::Lesefehler::fehlt:
+        return TraumdateiFehler::fehlt;
+    case dateisystem::Lesefehler::zu_groß:
+        return TraumdateiFehler::zu_groß;
+    case dateisystem::Lesefehler::unlesbar:
+        break;
+    }
+    return TraumdateiFehler::nicht_lesbar;
 }
 
 } // namespace
@@ -67,23 +74,24 @@ TraumdateiErgebnis traumdatei_zerlegen(std::string_view inhalt) {
 }
 
 TraumdateiErgebnis traumdatei_lesen(std::string_view pfad) {
-    auto inhalt = dateisystem::datei_lesen(pfad);
-    if (!inhalt) {
+    const auto gelesen = dateisystem::datei_lesen(pfad, längste_traumdatei);
+    if (!gelesen) {
         TraumdateiErgebnis ergebnis;
-        ergebnis.fehler = lesefehler(pfad);
+        ergebnis.fehler = lesefehler(*gelesen.fehler);
         return ergebnis;
     }
-    return traumdatei_zerlegen(*inhalt);
+    return traumdatei_zerlegen(gelesen.inhalt);
 }
 
 TraumdatumErgebnis traumdatum_lesen(std::string_view pfad) {
     TraumdatumErgebnis ergebnis;
-    auto leser = Satzleser::öffnen(pfad);
-    if (!leser) {
-        ergebnis.fehler = lesefehler(pfad);
+    const auto gelesen = dateisystem::datei_lesen(pfad, längste_traumdatei);
+    if (!gelesen) {
+        ergebnis.fehler = lesefehler(*gelesen.fehler);
         return ergebnis;
     }
-    auto zeile = leser->text();
+    Satzleser leser(gelesen.inhalt);
+    auto zeile = leser.text();
     if (!zeile) {
         ergebnis.fehler = TraumdateiFehler::zu_wenige_zeilen;
         return ergebnis;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "store/codecs.h"
 #include "store/dream_entry.h"
 
 #include <optional>
@@ -11,11 +12,16 @@
 // not inside; it is the file's name.
 namespace velmora {
 
+// The largest dream file the program writes: seven lines of at most längster_text characters,
+// each with its CR LF. A larger file is none of ours and is not read.
+inline constexpr std::size_t längste_traumdatei = 7 * (längster_text + 2);
+
 enum class TraumdateiFehler {
     fehlt,             // no such file
     nicht_lesbar,      // there, but it cannot be read
     zu_wenige_zeilen,  // fewer than seven lines
     nicht_dekodierbar, // a line the content codec cannot decode: not a dream file of ours
+    zu_groß,           // larger than längste_traumdatei: not a dream file of ours
 };
 
 struct TraumdateiErgebnis {

@@ -5,7 +5,7 @@
 namespace velmora {
 
 std::optional<std::vector<std::string>> ordnerliste_lesen(std::string_view pfad) {
-    auto leser = Satzleser::öffnen(pfad);
+    auto leser = Satzleser::öffnen(pfad, längste_ordnerliste);
     if (!leser) {
         return std::nullopt;
     }
@@ -13,7 +13,11 @@ std::optional<std::vector<std::string>> ordnerliste_lesen(std::string_view pfad)
 }
 
 bool ordnerliste_schreiben(std::string_view pfad, const std::vector<std::string>& ordner) {
-    return zeilendatei_schreiben(pfad, ordner);
+    std::size_t größe = 0;
+    for (const auto& name : ordner) {
+        größe += name.size() + 2;
+    }
+    return größe <= längste_ordnerliste && zeilendatei_schreiben(pfad, ordner);
 }
 
 } // namespace velmora

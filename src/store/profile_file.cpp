@@ -1,17 +1,22 @@
 #include "store/profile_file.h"
 
+#include "platform/file_system.h"
 #include "store/record_file.h"
 
 namespace velmora {
 
 ProfilErgebnis profildatei_lesen(std::string_view pfad) {
     ProfilErgebnis ergebnis;
-    auto leser = Satzleser::öffnen(pfad);
-    if (!leser) {
+    const auto gelesen = dateisystem::datei_lesen(pfad, längste_profildatei);
+    if (!gelesen) {
+        if (gelesen.fehler == dateisystem::Lesefehler::zu_groß) {
+            ergebnis.ausgang = Profillesen::beschädigt;
+        }
         return ergebnis;
     }
-    auto name = leser->text();
-    auto hash = leser->text();
+    Satzleser leser(gelesen.inhalt);
+    auto name = leser.text();
+    auto hash = leser.text();
     if (!name || !hash) {
         ergebnis.ausgang = Profillesen::beschädigt;
         return ergebnis;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 // The profile file: line 1 the user name as typed at creation, line 2 the password's hash.
 // Written once when the profile is made, never changed.
 namespace velmora {
+
+// A profile file holds a name of at most 255 bytes and a hash of a few dozen: anything near this
+// size is damaged and is not read.
+inline constexpr std::size_t längste_profildatei = 64 * 1024;
 
 struct Profildaten {
     std::string name;
@@ -16,7 +21,7 @@ struct Profildaten {
 enum class Profillesen {
     gelesen,
     unlesbar,   // missing or unreadable
-    beschädigt, // fewer than two lines
+    beschädigt, // fewer than two lines, or larger than längste_profildatei
 };
 
 struct ProfilErgebnis {

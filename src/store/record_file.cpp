@@ -47,8 +47,6 @@ std::string als_text(const Wert& wert) {
     return {};
 }
 
-namespace {
-
 std::string satzinhalt(const std::vector<Wert>& werte) {
     std::string inhalt;
     for (const auto& wert : werte) {
@@ -57,8 +55,6 @@ std::string satzinhalt(const std::vector<Wert>& werte) {
     }
     return inhalt;
 }
-
-} // namespace
 
 bool satzdatei_schreiben(std::string_view pfad, const std::vector<Wert>& werte) {
     return dateisystem::datei_schreiben(pfad, satzinhalt(werte));
@@ -73,12 +69,12 @@ bool zeilendatei_schreiben(std::string_view pfad, const std::vector<std::string>
     return satzdatei_schreiben(pfad, werte);
 }
 
-std::optional<Satzleser> Satzleser::öffnen(std::string_view pfad) {
-    auto inhalt = dateisystem::datei_lesen(pfad);
-    if (!inhalt) {
+std::optional<Satzleser> Satzleser::öffnen(std::string_view pfad, std::size_t höchstens) {
+    const auto gelesen = dateisystem::datei_lesen(pfad, höchstens);
+    if (!gelesen) {
         return std::nullopt;
     }
-    return Satzleser(*inhalt);
+    return Satzleser(gelesen.inhalt);
 }
 
 Satzleser::Satzleser(std::string_view inhalt) {

@@ -21,7 +21,11 @@ using Wert = std::variant<Nichts, long long, std::string>;
 // The text form of a slot: a number in its shortest decimal form, nothing as the empty text.
 std::string als_text(const Wert& wert);
 
-// Writes the values, each on a line of its own (a number as blank, digits, blank), atomically.
+// The content of a record file of these values: each on a line of its own, a number as blank,
+// digits, blank.
+std::string satzinhalt(const std::vector<Wert>& werte);
+
+// Writes satzinhalt(werte) atomically.
 bool satzdatei_schreiben(std::string_view pfad, const std::vector<Wert>& werte);
 bool satzdatei_schreiben(const dateisystem::Dateiort& ort, const std::vector<Wert>& werte);
 // The same for a line file of texts (the folder list).
@@ -31,8 +35,8 @@ bool zeilendatei_schreiben(std::string_view pfad, const std::vector<std::string>
 // is left fails (nullopt) and gives no value.
 class Satzleser {
   public:
-    // nullopt when the file is missing or unreadable.
-    static std::optional<Satzleser> öffnen(std::string_view pfad);
+    // nullopt when the file is missing, unreadable or larger than `höchstens` bytes.
+    static std::optional<Satzleser> öffnen(std::string_view pfad, std::size_t höchstens);
     // From a file's content; the writer's counterpart, for tests and readers of loaded files.
     explicit Satzleser(std::string_view inhalt);
 

@@ -194,6 +194,8 @@ class Vorleser : public ::testing::Test {
         if (schritt >= 3) {
             QTest::keyClicks(suche.Text2, QStringLiteral("Wasser"));
             suche.Command6->click();
+            // The word search reads on a thread of its own; its result is what is announced.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !suche.sucht(); }, 60000));
         }
         QApplication::processEvents();
         return suche;

@@ -1,10 +1,13 @@
 #include "chart/monthly_chart.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
+#include "support/folder_watch.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -291,6 +294,34 @@ TEST_F(Monatsverlauf, GetippterMonatFuehrtNieAusDemStatistikordner) {
               p.unter("Raderez/Anna/Statistiken/1.3.2008.exe"));
     EXPECT_EQ(tagesdatei(baum, "Anna", 31, "x/..", "2008"), std::nullopt);
     EXPECT_EQ(tagesdatei(baum, "..", 1, "3", "2008"), std::nullopt);
+}
+
+// Most days of a month have no file: the folder is opened and read once for all 31 of them, not
+// once for every missing name.
+TEST_F(Monatsverlauf, EinBildDesMonatsLiestDenOrdnerEinmal) {
+    // Other years' days, written plainly: the set-up needs no sync for each.
+    const auto ordner = dateisystem::auflösen(p.unter("Raderez/Anna/Statistiken"));
+    for (int i = 0; i < 400; ++i) {
+        std::ofstream(ordner / (std::to_string(i % 28 + 1) + "." + std::to_string(i / 28 % 12 + 1) +
+                                "." + std::to_string(1990 + i / 336) + ".exe"))
+            << "5\r\n 1 \r\nKlartraum\r\na\r\nb\r\nc\r\nd\r\n";
+    }
+    tag("5.3.2008", "7", 1);
+    // Found without regard to case, as the editor's lookup finds it.
+    p.datei("Raderez/Anna/Statistiken/6.3.2008.EXE",
+            cp1252(" 4 \r\n 1 \r\nTrübtraum\r\na\r\nb\r\nc\r\nd\r\n"));
+    test::Ordnerbeobachter beobachter(ordner);
+    for (const char* monat : {"3", "4"}) {
+        SCOPED_TRACE(monat);
+        zeigen(monat, "2008");
+        const auto zählung = beobachter.seither();
+        EXPECT_EQ(zählung.öffnungen, 1);
+        EXPECT_LE(zählung.lesungen, 1);
+        const bool märz = monat == std::string("3");
+        EXPECT_EQ(balken(5).farbe, märz ? Balkenfarbe::rot : Balkenfarbe::schwarz);
+        EXPECT_EQ(balken(6).farbe, märz ? Balkenfarbe::grün : Balkenfarbe::schwarz);
+        EXPECT_EQ(balken(7), schwarzer_stummel);
+    }
 }
 
 } // namespace

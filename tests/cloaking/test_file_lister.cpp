@@ -1,4 +1,5 @@
 #include "cloaking/file_lister.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
 #include "support/temp_program_folder.h"
 
@@ -38,28 +39,34 @@ class ListerBaum : public ::testing::Test {
 
 TEST_F(ListerBaum, DepthFirstWithHiddenFilesWithoutFoldersAndLowerCasedStart) {
     const std::string start = p.unter("Baum");
-    ASSERT_NE(start, klein(start)) << "the fixture's path must hold upper-case letters";
-    const std::string klein_start = klein(start);
+    ASSERT_NE(p.pfad(), klein(p.pfad())) << "the fixture's path must hold upper-case letters";
+    // Below the program folder the start is lower-cased; the program folder keeps its letters.
+    const std::string klein_start = p.pfad() + "/baum";
+    EXPECT_EQ(dateisystem::klein_unter_anker(start), klein_start);
     struct Fall {
         const char* name;
         std::string startordner;
+        std::string gelistet;
     };
     const Fall fälle[] = {
-        {"as stored", start},
-        {"closing separator", start + "/"},
-        {"already lower case", klein_start},
-        {"upper case", gross(start)},
+        {"as stored", start, klein_start},
+        {"closing separator", start + "/", klein_start},
+        {"upper case below the program folder", p.pfad() + "/BAUM", klein_start},
+        // The program folder in other letters is another path: the file system's own lookup
+        // (which here ignores case, as on Windows) finds it, and the whole start is lower-cased.
+        {"already lower case", klein(start), klein(start)},
+        {"upper case", gross(start), klein(start)},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(auflisten(fall.startordner, "*.*", true, {}), erwartet(klein_start));
+        EXPECT_EQ(auflisten(fall.startordner, "*.*", true, {}), erwartet(fall.gelistet));
     }
 }
 
 TEST_F(ListerBaum, ALinkedFolderIsNotWalkedSoALoopEnds) {
     const std::string start = p.unter("Baum");
     std::filesystem::create_directory_symlink(start, start + "/Alpha/zurück");
-    EXPECT_EQ(auflisten(start, "*.*", true, {}), erwartet(klein(start)));
+    EXPECT_EQ(auflisten(start, "*.*", true, {}), erwartet(dateisystem::klein_unter_anker(start)));
 }
 
 TEST_F(ListerBaum, MissingEmptyOrUnnamedStartFolderListsNothing) {
@@ -89,7 +96,7 @@ TEST_F(ListerBaum, LetsEventsRunBeforeEveryFolderAndAroundTheWalk) {
 }
 
 TEST_F(ListerBaum, WithoutSubFoldersOnlyTheStartFolderCounts) {
-    const std::string start = klein(p.unter("Baum"));
+    const std::string start = dateisystem::klein_unter_anker(p.unter("Baum"));
     EXPECT_EQ(auflisten(p.unter("Baum"), "*.*", false, {}),
               (std::vector<std::string>{start + "/.versteckt", start + "/zeta.exe"}));
 }
@@ -103,7 +110,7 @@ TEST(Lister, TwoHundredFiftyFilesGrowTheArrayInStepsOfHundred) {
         std::snprintf(name, sizeof name, "%s/f%03d.exe", i < 120 ? "Viele" : "Viele/Unter", i);
         p.datei(name, "x");
     }
-    const std::string start = klein(p.unter("Viele"));
+    const std::string start = dateisystem::klein_unter_anker(p.unter("Viele"));
 
     std::vector<std::string> einträge(1);
     std::int32_t nächster = 0;
@@ -168,7 +175,7 @@ TEST(Lister, PatternSelectsFilesInTheWalk) {
     p.datei("M/a.exe");
     p.datei("M/b.txt");
     p.datei("M/U/c.EXE");
-    const std::string start = klein(p.unter("M"));
+    const std::string start = dateisystem::klein_unter_anker(p.unter("M"));
     EXPECT_EQ(auflisten(p.unter("M"), "*.exe", true, {}),
               (std::vector<std::string>{start + "/a.exe", start + "/U/c.EXE"}));
 }

@@ -1,5 +1,6 @@
 #include "cloaking/tree_snapshot.h"
 #include "cloaking/ui/tool_frame.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
 #include "store/codecs.h"
 #include "support/scripted_dialogs.h"
@@ -52,7 +53,7 @@ TEST_F(Rahmen, IsInvisibleWithItsDesignTexts) {
 
 TEST_F(Rahmen, ListingReplacesTheListAndAnEmptyPathListsNothing) {
     auflisten(p.unter("Traumordner"));
-    const QString start = zu_qstring(klein(p.unter("Traumordner")));
+    const QString start = zu_qstring(dateisystem::klein_unter_anker(p.unter("Traumordner")));
     EXPECT_EQ(einträge(*rahmen.Liste1),
               (QStringList{start + QStringLiteral("/003_wald.exe"),
                            start + QStringLiteral("/Klar/001_see.exe"),

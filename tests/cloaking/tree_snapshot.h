@@ -2,6 +2,7 @@
 
 #include "platform/file_system.h"
 #include "store/codecs.h"
+#include "support/temp_program_folder.h"
 
 #include <map>
 #include <string>
@@ -24,7 +25,7 @@ inline std::map<std::string, std::string> baum_abbild(const std::string& wurzel,
             abbild[pfad + "/"] = "";
             abbild.merge(baum_abbild(wurzel, pfad));
         } else {
-            abbild[pfad] = dateisystem::datei_lesen(wurzel + "/" + pfad).value_or("<unreadable>");
+            abbild[pfad] = test::dateiinhalt(wurzel + "/" + pfad).value_or("<unreadable>");
         }
     }
     return abbild;

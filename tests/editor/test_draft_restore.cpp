@@ -121,7 +121,7 @@ class Wiederherstellen : public ::testing::Test {
 
 TEST_F(Wiederherstellen, JaOpensTheEditorWithTheDraftAndItsFolder) {
     ASSERT_TRUE(entwurf_schreiben(entwurfspfad(), unterbrochen()));
-    const auto inhalt = dateisystem::datei_lesen(entwurfspfad());
+    const auto inhalt = test::dateiinhalt(entwurfspfad());
     std::map<std::string, std::string> beim_fragen;
     dialoge.bei_meldung = [&](const test::ScriptedDialoge::Meldung&) {
         beim_fragen = test::baum_abbild(p.unter("Raderez"));
@@ -150,7 +150,7 @@ TEST_F(Wiederherstellen, JaOpensTheEditorWithTheDraftAndItsFolder) {
 
     // The draft stays until the user saves or leaves; nothing is rewritten without a change.
     e.entwurfshüter().prüfen();
-    EXPECT_EQ(dateisystem::datei_lesen(entwurfspfad()), inhalt);
+    EXPECT_EQ(test::dateiinhalt(entwurfspfad()), inhalt);
     e.Command3->trigger();
     test::aufräumen();
     EXPECT_FALSE(hat_entwurf());
@@ -225,7 +225,7 @@ TEST_F(Wiederherstellen, AFolderThatIsGoneGivesWayToTheFirstFolder) {
     EXPECT_EQ(dialoge.letzte().text, QStringLiteral("Vorgang abgeschlossen"));
     EXPECT_TRUE(
         dateisystem::datei_existiert(p.unter("Raderez/Anna/Traumordner/Klar/009_spiegel.exe")));
-    EXPECT_EQ(dateisystem::datei_lesen(p.unter("Raderez/Anna/Ordner.exe")),
+    EXPECT_EQ(test::dateiinhalt(p.unter("Raderez/Anna/Ordner.exe")),
               std::string("Fehlt\r\nWeg\r\nKlar\r\nAlb\r\n"));
 }
 
@@ -258,7 +258,7 @@ TEST_F(Wiederherstellen, WithoutAnyFolderTheDraftsFolderIsMadeAgain) {
         const std::string ordner = sitzung.zustand.aktueller_ordner;
         EXPECT_TRUE(gleich_ohne_fall(ordner, "Weg"));
         EXPECT_TRUE(dateisystem::ordner_existiert(p.unter("Raderez/Anna/Traumordner/" + ordner)));
-        EXPECT_EQ(dateisystem::datei_lesen(p.unter("Raderez/Anna/Ordner.exe")), fall.neue_liste);
+        EXPECT_EQ(test::dateiinhalt(p.unter("Raderez/Anna/Ordner.exe")), fall.neue_liste);
 
         e.check_bild_speichern->setChecked(false);
         dialoge.antworten({Antwort::ja});
@@ -280,7 +280,7 @@ TEST_F(Wiederherstellen, AFolderThatCannotBeMadeStillShowsTheText) {
     EXPECT_TRUE(dialoge.letzte().text.contains(QStringLiteral("Kopiere deinen Text")));
     Form1& e = editor_gezeigt();
     EXPECT_EQ(e.eingabe().eintrag, unterbrochen().eintrag);
-    EXPECT_EQ(dateisystem::datei_lesen(p.unter("Raderez/Anna/Ordner.exe")), std::string());
+    EXPECT_EQ(test::dateiinhalt(p.unter("Raderez/Anna/Ordner.exe")), std::string());
     EXPECT_TRUE(hat_entwurf());
 }
 

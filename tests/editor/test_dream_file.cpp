@@ -36,7 +36,7 @@ TEST_F(Traumdatei, KommtUnveraendertZurueckUndStehtAufSiebenZeilen) {
     EXPECT_EQ(zustand.puffer_beschreibung, encode(eintrag.beschreibung).text);
     ASSERT_TRUE(traumdatei_schreiben(pfad(), zustand));
 
-    const auto inhalt = dateisystem::datei_lesen(pfad());
+    const auto inhalt = test::dateiinhalt(pfad());
     ASSERT_TRUE(inhalt);
     std::size_t zeilenenden = 0;
     for (std::size_t i = 0; i + 1 < inhalt->size(); ++i) {
@@ -59,7 +59,7 @@ TEST_F(Traumdatei, KommtUnveraendertZurueckUndStehtAufSiebenZeilen) {
 TEST_F(Traumdatei, LeererEintragGibtSiebenLeereZeilen) {
     ASSERT_FALSE(eintrag_kodieren(Traumeintrag{}, zustand));
     ASSERT_TRUE(traumdatei_schreiben(pfad(), zustand));
-    EXPECT_EQ(dateisystem::datei_lesen(pfad()), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(test::dateiinhalt(pfad()), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     const auto gelesen = traumdatei_lesen(pfad());
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen.eintrag, Traumeintrag{});

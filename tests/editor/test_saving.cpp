@@ -5,11 +5,14 @@
 #include "session/ui/session.h"
 #include "store/codecs.h"
 #include "store/dream_file.h"
+#include "support/folder_watch.h"
 #include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_program_folder.h"
 
 #include <QImage>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +75,7 @@ class Speichern : public ::testing::Test {
         return sitzung.baum().statistikdatei("anna", datum);
     }
     std::optional<std::string> inhalt(const std::string& pfad) const {
-        return dateisystem::datei_lesen(pfad);
+        return test::dateiinhalt(pfad);
     }
     std::vector<dateisystem::Eintrag> statistiken() const {
         return dateisystem::ordner_auflisten(sitzung.baum().statistikordner("anna")).value();
@@ -117,6 +120,28 @@ TEST_F(Speichern, NeuerTraumSchreibtTraumdateiUndTagesstatistik) {
                      "Fliegen und Wasser\r\nFlüge\r\n"));
     EXPECT_TRUE(traumdatei_lesen(traumdatei("001_flug")));
     EXPECT_TRUE(traumdatei_lesen(traumdatei("002_see")));
+}
+
+// In a folder of a thousand dreams a new title is ruled out without regard to case by reading
+// the folder once; the next saves read it no more, and still see what another program put there.
+TEST_F(Speichern, NeueTraeumeInEinenGrossenOrdnerLesenIhnEinmal) {
+    const auto nativ = dateisystem::auflösen(sitzung.baum().traumordner_von("anna", ordner));
+    for (int i = 0; i < 1000; ++i) {
+        std::ofstream(nativ / ("traum_" + std::to_string(i) + ".exe")) << "x";
+    }
+    test::Ordnerbeobachter beobachter(nativ);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ausfüllen(QStringLiteral("7"), QStringLiteral("neu_%1").arg(i));
+        speichern({Antwort::ja});
+        EXPECT_EQ(dialoge.texte(), (QStringList{frage, abgeschlossen}));
+        EXPECT_LE(beobachter.seither().lesungen, i == 0 ? 1 : 0);
+    }
+    std::ofstream(nativ / "FREMD.exe") << "von anderswo";
+    ausfüllen(QStringLiteral("7"), QStringLiteral("fremd"));
+    speichern({Antwort::ja, Antwort::nein});
+    EXPECT_EQ(dialoge.texte(), (QStringList{frage, überschreiben, abgeschlossen}));
+    EXPECT_EQ(inhalt(traumdatei("FREMD")), "von anderswo");
 }
 
 TEST_F(Speichern, UeberschreibenFragtUndLaesstDieTagesstatistikUnberuehrt) {

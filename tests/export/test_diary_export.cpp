@@ -2,6 +2,7 @@
 #include "export/export_fixture.h"
 #include "export/export_folder.h"
 #include "export/ui/export_start.h"
+#include "support/folder_watch.h"
 #include "support/full_disk.h"
 
 #include <QImageReader>
@@ -236,6 +237,43 @@ TEST_F(Export, TheDataTreeStaysByteForByteTheSameAndASecondExportGoesIntoANewFol
                                                    "Velmora-Export Jürgen 2024-05-01 (2)"}));
     EXPECT_EQ(datei_inhalt(erster / "index.html"), erster_index);
     EXPECT_EQ(datei_inhalt(zweiter / "index.html"), erster_index);
+}
+
+// Each export folder is its own, also where the chosen folders' names differ only in letter case
+// or only in characters that Windows-1252 lacks.
+TEST_F(Export, ExportsIntoFoldersThatDifferOnlyInCaseOrInForeignCharactersFillEachTheirOwn) {
+    for (const char* name : {"Gross", "gross", "Έγγραφα", "Εικόνες"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::create_directory(ziel() / name));
+        auto ordner = tagebuch_auflisten(baum, benutzer);
+        ASSERT_TRUE(ordner);
+        const auto exportordner = exportordner_anlegen(ziel() / name, benutzer, heute);
+        ASSERT_TRUE(exportordner);
+        bericht = tagebuch_exportieren(baum, benutzer, std::move(*ordner), *exportordner, heute,
+                                       {png_aus, [](int, int) { return true; }});
+        EXPECT_EQ(bericht.ausgang, Exportausgang::fertig);
+        EXPECT_EQ(bericht.träume, 6);
+        EXPECT_TRUE(fs::exists(*exportordner / "index.html"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(*exportordner / "traeume"),
+                                fs::directory_iterator()),
+                  6);
+    }
+}
+
+// The export writes into folders it has just made: it opens its folder once and never reads it,
+// where a lookup of each new name would read the growing folder again for every page.
+TEST_F(Export, TheExportFolderIsOpenedOnceAndNeverRead) {
+    auto ordner = tagebuch_auflisten(baum, benutzer);
+    ASSERT_TRUE(ordner);
+    const auto exportordner = exportordner_anlegen(ziel(), benutzer, heute);
+    ASSERT_TRUE(exportordner);
+    Ordnerbeobachter beobachter(*exportordner);
+    bericht = tagebuch_exportieren(baum, benutzer, std::move(*ordner), *exportordner, heute,
+                                   {png_aus, [](int, int) { return true; }});
+    ASSERT_EQ(bericht.ausgang, Exportausgang::fertig);
+    const auto zählung = beobachter.seither();
+    EXPECT_EQ(zählung.öffnungen, 1);
+    EXPECT_EQ(zählung.lesungen, 0);
 }
 
 TEST_F(Export, NoFileOutsideTheUsersTreeIsTaken) {

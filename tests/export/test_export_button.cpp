@@ -1,4 +1,5 @@
 #include "export/export_fixture.h"
+#include "export/ui/export_start.h"
 #include "library/ui/form3.h"
 #include "session/ui/session.h"
 #include "support/full_disk.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
+
+#include <fstream>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -100,6 +103,38 @@ TEST_F(Exportknopf, ExportsIntoANewFolderOfTheChosenOneAndTellsWhatCameOfIt) {
     EXPECT_EQ(datenbaum(), vorher);
 }
 
+TEST(Exportmeldung, OneAndManyDamagedFilesReadRight) {
+    const QString anfang = QStringLiteral("Dein Tagebuch wurde exportiert:\r%1.\r\r"
+                                          "Es liegt im Ordner\rX\rÖffne darin \"index.html\" "
+                                          "mit einem Browser.");
+    struct Fall {
+        int träume, bilder, beschädigt, bilder_unlesbar;
+        QString text;
+    };
+    const Fall fälle[] = {
+        {1, 0, 0, 0, anfang.arg(QStringLiteral("1 Traum und 0 Bilder"))},
+        {2, 1, 1, 1,
+         anfang.arg(QStringLiteral("2 Träume und 1 Bild")) +
+             QStringLiteral("\r\r1 Traumdatei konnte nicht gelesen werden; im Inhaltsverzeichnis "
+                            "steht sie als \"beschädigt\".\r\r1 Bild konnte nicht gelesen "
+                            "werden; sein Traum steht ohne Bild im Export.")},
+        {5, 2, 2, 3,
+         anfang.arg(QStringLiteral("5 Träume und 2 Bilder")) +
+             QStringLiteral("\r\r2 Traumdateien konnten nicht gelesen werden; im "
+                            "Inhaltsverzeichnis stehen sie als \"beschädigt\".\r\r3 Bilder "
+                            "konnten nicht gelesen werden; ihre Träume stehen ohne Bild im "
+                            "Export.")},
+    };
+    for (const auto& fall : fälle) {
+        Exportbericht bericht;
+        bericht.träume = fall.träume;
+        bericht.bilder = fall.bilder;
+        bericht.beschädigt = fall.beschädigt;
+        bericht.bilder_unlesbar = fall.bilder_unlesbar;
+        EXPECT_EQ(abschlusstext(bericht, QStringLiteral("X")), fall.text);
+    }
+}
+
 TEST_F(Exportknopf, ACancelledFolderDialogDoesNothing) {
     Form3& f = öffnen();
     f.exportieren_cmd->click();
@@ -158,6 +193,9 @@ TEST_F(Exportknopf, AbbrechenInTheProgressStopsAndSaysTheFolderCanBeDeleted) {
             gezeigt << text;
         }
         if (text == QStringLiteral("2 von 7 Träumen exportiert")) {
+            // As a write under way would leave it: our hidden temporary file.
+            std::ofstream(ziel() / heutiger_name() / "traeume" / dateisystem::neuer_zwischenname())
+                << "halb";
             auto* abbrechen = fortschritt->findChild<QPushButton*>();
             ASSERT_NE(abbrechen, nullptr);
             EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
@@ -173,13 +211,16 @@ TEST_F(Exportknopf, AbbrechenInTheProgressStopsAndSaysTheFolderCanBeDeleted) {
     EXPECT_EQ(gezeigt.back(), QStringLiteral("2 von 7 Träumen exportiert"));
     const fs::path ordner = ziel() / heutiger_name();
     EXPECT_FALSE(fs::exists(ordner / "index.html"));
+    // The two pages, and no temporary file of ours.
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "traeume"), fs::directory_iterator()),
               2);
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.letzte().symbol, Symbol::warnung);
     EXPECT_EQ(dialoge.letzte().text,
               QStringLiteral("Der Export wurde abgebrochen.\rDer Ordner\r%1\r"
-                             "ist unvollständig; du kannst ihn löschen.")
+                             "ist unvollständig; du kannst ihn löschen.\r\r"
+                             "Endet Velmora mitten in einem Export, bleibt ebenso ein "
+                             "unvollständiger Ordner zurück, den du löschen kannst.")
                   .arg(QDir::toNativeSeparators(
                       QFile::decodeName(QByteArray::fromStdString(ordner.string())))));
 }

@@ -3,6 +3,9 @@
 #include "export/export_fixture.h"
 #include "export/export_folder.h"
 
+#include <QElapsedTimer>
+
+#include <cstdio>
 #include <fstream>
 
 using namespace velmora;
@@ -195,3 +198,27 @@ TEST_F(Exportziel, ATargetInTheDataTreeIsTold) {
 }
 
 } // namespace
+
+// A folder list of tens of thousands of lines is taken in one pass, not name against name.
+TEST_F(Exportziel, ALongFolderListIsTakenInTimeWithEachNameOnce) {
+    std::string liste;
+    for (int i = 0; i < 40000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Ordner %05d\r\n", i);
+        liste += name;
+    }
+    liste += "ORDNER 00007\r\nKlarträume\r\n";
+    p.datei(benutzerpfad("Ordner.exe"), cp1252(liste.c_str()));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto ordner = tagebuch_auflisten(Datenbaum(p.pfad()), benutzer);
+    const auto dauer = uhr.elapsed();
+    ASSERT_TRUE(ordner);
+    ASSERT_EQ(ordner->size(), 40001u);
+    EXPECT_EQ(ordner->front().name, "Ordner 00000");
+    EXPECT_EQ(ordner->back().name, cp1252("Klarträume"));
+    EXPECT_EQ(ordner->back().träume.size(), 5u);
+    // Compared name against name, the list took 11 seconds even in an optimised build.
+    EXPECT_LT(dauer, 10000);
+}

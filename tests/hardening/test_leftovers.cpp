@@ -120,9 +120,10 @@ TEST_F(Reste, TemporaryFilesAreNeitherListedNorRenamedAndGoAtLogin) {
     p.datei(alb + "001_flug.exe", "traum");
 
     std::int32_t nicht_erfasst = 0;
-    EXPECT_EQ(
-        auflisten(p.unter("Raderez/Anna/Traumordner"), "*.*", true, {}, &nicht_erfasst),
-        std::vector<std::string>{klein(p.unter("Raderez/Anna/Traumordner")) + "/Alb/001_flug.exe"});
+    EXPECT_EQ(auflisten(p.unter("Raderez/Anna/Traumordner"), "*.*", true, {}, &nicht_erfasst),
+              std::vector<std::string>{
+                  dateisystem::klein_unter_anker(p.unter("Raderez/Anna/Traumordner")) +
+                  "/Alb/001_flug.exe"});
     EXPECT_EQ(nicht_erfasst, 0);
 
     profil_aufräumen(baum, "Anna");

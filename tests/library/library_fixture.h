@@ -44,7 +44,7 @@ class Bibliothek : public ::testing::Test {
         return p.unter("Raderez/Anna/Traumordner") + (relativ.empty() ? "" : "/" + relativ);
     }
     std::string ordnerliste() const {
-        return dateisystem::datei_lesen(p.unter("Raderez/Anna/Ordner.exe")).value_or("<fehlt>");
+        return test::dateiinhalt(p.unter("Raderez/Anna/Ordner.exe")).value_or("<fehlt>");
     }
 
     Form3& öffnen() {

@@ -41,7 +41,7 @@ class Träume : public test::Bibliothek {
         ASSERT_TRUE(traumdatei_schreiben(traumordner(ordner + "/" + titel + ".exe"), zustand));
     }
     std::string traumdatei(const std::string& name, const std::string& ordner = "Alb") const {
-        return dateisystem::datei_lesen(traumordner(ordner + "/" + name)).value_or("<fehlt>");
+        return test::dateiinhalt(traumordner(ordner + "/" + name)).value_or("<fehlt>");
     }
     std::map<std::string, std::string> abbild() const {
         return test::baum_abbild(p.unter("Raderez"));

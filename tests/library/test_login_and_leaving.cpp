@@ -3,6 +3,8 @@
 #include "profiles/ui/login.h"
 #include "store/codecs.h"
 
+#include <unistd.h>
+
 using namespace velmora;
 
 namespace {
@@ -71,6 +73,18 @@ TEST_F(Anmeldung, LoginUncloaksAndLeavingRestoresTheTreeByteForByteAndNameForNam
     EXPECT_TRUE(beendet);
     EXPECT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(abbild(), vorher);
+}
+
+// Fifty gigabytes, sparse: a folder list no program writes, and more than memory holds.
+TEST_F(Anmeldung, AHugeFolderListOpensTheLibraryAndSaysTheListCannotBeRead) {
+    const auto liste = dateisystem::auflösen(p.unter("Raderez/Anna/Ordner.exe"));
+    ASSERT_EQ(::truncate(liste.c_str(), off_t{50} << 30), 0);
+    Form3& f = einloggen();
+    EXPECT_EQ(f.List1->count(), 0);
+    EXPECT_EQ(dialoge.texte(),
+              QStringList{QStringLiteral("Die Liste deiner Ordner konnte nicht gelesen werden!\r"
+                                         "Neue Ordner werden erst wieder in ihr vermerkt, wenn "
+                                         "sie lesbar ist.")});
 }
 
 TEST_F(Anmeldung, AnsweringNoKeepsTheNamesPlainAndTheProgramRunning) {

@@ -44,7 +44,7 @@ class BilderTest : public ::testing::Test {
 
     // The picture in a file of the data tree, read by its content, and the file's first bytes.
     static QImage gespeichertes_bild(const std::string& pfad, QByteArray* anfang = nullptr) {
-        const auto inhalt = dateisystem::datei_lesen(pfad);
+        const auto inhalt = test::dateiinhalt(pfad);
         if (!inhalt) {
             return {};
         }

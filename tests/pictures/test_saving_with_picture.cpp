@@ -165,7 +165,7 @@ TEST_F(SpeichernMitBild, TheOverwriteAnswerDecidesAboutDreamAndPicture) {
         speichern_beginnen("002_see");
         bild_wählen(QStringLiteral("foto.jpg"));
         speichern_drücken();
-        const auto traum_vorher = dateisystem::datei_lesen(traumdatei("002_see"));
+        const auto traum_vorher = test::dateiinhalt(traumdatei("002_see"));
         ASSERT_TRUE(traum_vorher);
 
         editor->text_traum_beschreibung->setPlainText(QStringLiteral("Anders geträumt."));
@@ -178,7 +178,7 @@ TEST_F(SpeichernMitBild, TheOverwriteAnswerDecidesAboutDreamAndPicture) {
                   QStringLiteral("Diese Datei existiert bereits!\rÜberschreiben?"));
         abgeschlossen_gemeldet(); // also after a refusal
         EXPECT_EQ(gespeichertes_bild(bilddatei("002_see")).size(), f.bild_danach);
-        EXPECT_EQ(dateisystem::datei_lesen(traumdatei("002_see")) == traum_vorher,
+        EXPECT_EQ(test::dateiinhalt(traumdatei("002_see")) == traum_vorher,
                   f.antwort == Antwort::nein);
         ASSERT_TRUE(dateisystem::datei_löschen(traumdatei("002_see"), true));
         ASSERT_TRUE(dateisystem::datei_löschen(bilddatei("002_see"), true));

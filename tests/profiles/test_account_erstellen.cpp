@@ -2,6 +2,8 @@
 #include "profile_fixture.h"
 #include "profiles/ui/account_erstellen.h"
 #include "store/codecs.h"
+#include "store/profile_file.h"
+#include "store/record_file.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -108,8 +110,8 @@ TEST_F(Erstellen, TheFirstProfileMakesTheDataRootAndCanLogIn) {
 
     const Datenbaum& baum = sitzung.baum();
     EXPECT_TRUE(fs::ordner_existiert(baum.datenwurzel()));
-    EXPECT_EQ(fs::datei_lesen(baum.ordnerliste("Anna Lena")), std::string());
-    auto leser = Satzleser::öffnen(baum.profildatei("Anna Lena"));
+    EXPECT_EQ(test::dateiinhalt(baum.ordnerliste("Anna Lena")), std::string());
+    auto leser = Satzleser::öffnen(baum.profildatei("Anna Lena"), längste_profildatei);
     ASSERT_TRUE(leser);
     EXPECT_EQ(leser->text(), "Anna Lena");
     const auto zeile2 = leser->text();

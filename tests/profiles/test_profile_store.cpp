@@ -4,6 +4,7 @@
 #include "profiles/password_hash.h"
 #include "profiles/profile_store.h"
 #include "store/codecs.h"
+#include "store/profile_file.h"
 #include "store/record_file.h"
 #include "support/temp_program_folder.h"
 
@@ -70,12 +71,12 @@ TEST_F(ProfilSpeicher, CreationMakesTheWholeProfileWithTheHashLast) {
         ASSERT_TRUE(inhalt) << unterordner;
         EXPECT_TRUE(inhalt->empty()) << unterordner;
     }
-    EXPECT_EQ(fs::datei_lesen(baum.ordnerliste(name)), std::string());
+    EXPECT_EQ(test::dateiinhalt(baum.ordnerliste(name)), std::string());
     auto einträge = fs::ordner_auflisten(baum.benutzerordner(name));
     ASSERT_TRUE(einträge);
     EXPECT_EQ(einträge->size(), 5u);
 
-    auto leser = Satzleser::öffnen(baum.profildatei(name));
+    auto leser = Satzleser::öffnen(baum.profildatei(name), längste_profildatei);
     ASSERT_TRUE(leser);
     EXPECT_EQ(leser->text(), name);
     const auto hash = leser->text();

@@ -65,6 +65,11 @@ class Suchfenster : public Bibliothek {
         (nach_namen ? f.Option2 : f.Option1)->setChecked(true);
         f.Text2->setText(wort);
         f.Command6->click();
+        abwarten(f);
+    }
+    // The word search that "OK" started has ended, as the user waits for its result.
+    static void abwarten(Form2& f) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sucht(); }, 60000)) << "the search goes on";
     }
 
     // The frames and buttons visible now, by name.

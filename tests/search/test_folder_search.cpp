@@ -2,6 +2,7 @@
 #include "search/folder_search.h"
 #include "store/codecs.h"
 #include "store/dream_file.h"
+#include "support/folder_watch.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
@@ -175,4 +176,63 @@ TEST_F(Ordnersuche, TheNameTestIgnoresCaseAndGivesTheNameAsTyped) {
     for (const auto& [wort, erwartet] : fälle) {
         EXPECT_EQ(dateiname_suchen(ordner(), wort), erwartet) << wort;
     }
+}
+
+TEST_F(Ordnersuche, AFileIsLeftAtItsFirstLineLongerThanADreamFileHolds) {
+    const std::string wort = encode("Haus").text;
+    datei("echt.exe", traum("Ein Haus"));
+    datei("spaet.exe", std::string(längster_text + 1, 'x') + "\r\n" + wort + "\r\n");
+    // Fifty gigabytes without a line break, sparse: nothing on disk, and read in full it would
+    // hold the search for minutes.
+    datei("riese.exe", wort + std::string(100, 'x'));
+    ASSERT_EQ(::truncate(dateisystem::auflösen(p.unter("Alb/riese.exe")).c_str(), off_t{50} << 30),
+              0);
+    datei("zuletzt.exe", traum("Haus"));
+
+    const Wortsuche suche = wort_suchen(ordner(), "Haus");
+    EXPECT_EQ(suche.treffer, (Namen{"echt.exe", "zuletzt.exe"}));
+    EXPECT_FALSE(suche.abgebrochen);
+}
+
+TEST_F(Ordnersuche, TellsHowFarItIsAndStopsWhenAskedEvenInsideAFile) {
+    // 200,000 short lines without the word, then two hits.
+    std::string viele;
+    for (int i = 0; i < 200000; ++i) {
+        viele += "a\r\n";
+    }
+    datei("a.exe", viele);
+    datei("b.exe", traum("Haus"));
+    datei("c.exe", traum("Haus"));
+
+    std::vector<std::pair<int, int>> stände;
+    Suchbegleitung begleitung;
+    begleitung.fortschritt = [&](int durchsucht, int gesamt) {
+        stände.emplace_back(durchsucht, gesamt);
+    };
+    Wortsuche suche = wort_suchen(ordner(), "Haus", begleitung);
+    EXPECT_EQ(suche.treffer, (Namen{"b.exe", "c.exe"}));
+    EXPECT_FALSE(suche.abgebrochen);
+    EXPECT_EQ(stände, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+
+    int gefragt = 0;
+    stände.clear();
+    begleitung.abbrechen = [&] { return ++gefragt >= 1000; };
+    suche = wort_suchen(ordner(), "Haus", begleitung);
+    EXPECT_TRUE(suche.abgebrochen);
+    EXPECT_TRUE(suche.treffer.empty());
+    EXPECT_EQ(gefragt, 1000) << "asked no more once it said stop";
+    EXPECT_EQ(stände, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}))
+        << "stopped inside the first file";
+    EXPECT_EQ(suche.einträge, (Namen{"a.exe", "b.exe", "c.exe"}));
+}
+
+// Opening a pipe or a device can have effects of its own: the search tests an entry's type
+// before it opens it.
+TEST_F(Ordnersuche, APipeIsNeverOpened) {
+    datei("echt.exe", traum("Haus"));
+    ASSERT_EQ(::mkfifo(p.unter("Alb/rohr.exe").c_str(), 0600), 0);
+    test::Ordnerbeobachter rohr(p.unter("Alb/rohr.exe"));
+    const Wortsuche suche = wort_suchen(ordner(), "Haus");
+    EXPECT_EQ(suche.treffer, Namen{"echt.exe"});
+    EXPECT_EQ(rohr.seither().öffnungen, 0);
 }

@@ -3,6 +3,8 @@
 #include "search/search_fixture.h"
 #include "store/codecs.h"
 
+#include <unistd.h>
+
 using namespace velmora;
 using test::eintrag_mit;
 using test::Suchfenster;
@@ -62,13 +64,13 @@ TEST_F(Treffer, LoadingFillsTheEditorKeepsTheCurrentFolderAndASaveLandsThere) {
     EXPECT_TRUE(sitzung.geladen<Bild>()->hat_bild());
 
     // Saved, it goes into the library's current folder, not the one it was found in.
-    const std::string gefunden = *dateisystem::datei_lesen(traumordner("Klar/005_haustraum.exe"));
+    const std::string gefunden = *test::dateiinhalt(traumordner("Klar/005_haustraum.exe"));
     dialoge.antworten({Antwort::ja});
     e.Command2->trigger();
     EXPECT_EQ(dialoge.texte(), (QStringList{QStringLiteral("Traum wirklich speichern?"),
                                             QStringLiteral("Vorgang abgeschlossen")}));
-    EXPECT_EQ(dateisystem::datei_lesen(traumordner("Alb/005_haustraum.exe")), gefunden);
-    EXPECT_EQ(dateisystem::datei_lesen(traumordner("Klar/005_haustraum.exe")), gefunden);
+    EXPECT_EQ(test::dateiinhalt(traumordner("Alb/005_haustraum.exe")), gefunden);
+    EXPECT_EQ(test::dateiinhalt(traumordner("Klar/005_haustraum.exe")), gefunden);
 }
 
 TEST_F(Treffer, TheNameTestLoadsTheDreamUnderTheTitleAsTyped) {
@@ -115,6 +117,7 @@ TEST_F(Treffer, AHitThatCannotBeOpenedIsReportedAndChangesNothing) {
         const char* name;
         std::string inhalt; // "<weg>": deleted after the search
         QString meldung;
+        off_t größe = 0; // stretched to this size without writing, when not 0
     };
     const std::string wort = encode("Haus").text;
     const QString beschädigt =
@@ -125,11 +128,18 @@ TEST_F(Treffer, AHitThatCannotBeOpenedIsReportedAndChangesNothing) {
         {"not decodable", wort + "\r\nb\r\nc\r\nd\r\ne\r\nf\r\n\xFA\r\n", beschädigt},
         {"gone", "<weg>",
          QStringLiteral("Die Traumdatei \"001_kaputt.exe\" wurde nicht gefunden!")},
+        // Sparse: fifty gigabytes that take no room, and no memory unless read.
+        {"larger than any dream file", wort + "\r\n", beschädigt, off_t{50} << 30},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.name);
         p.datei("Raderez/Anna/Traumordner/Klar/001_kaputt.exe",
                 fall.inhalt == "<weg>" ? wort : fall.inhalt);
+        if (fall.größe > 0) {
+            ASSERT_EQ(::truncate(dateisystem::auflösen(traumordner("Klar/001_kaputt.exe")).c_str(),
+                                 fall.größe),
+                      0);
+        }
         dialoge.leeren();
         Form2& f = suchfenster_öffnen();
         Form1& e = editor();

@@ -1,6 +1,9 @@
 #include "search/search_fixture.h"
 
+#include <QElapsedTimer>
 #include <QKeySequence>
+
+#include <functional>
 
 using namespace velmora;
 using test::eintrag_mit;
@@ -105,6 +108,7 @@ TEST_F(Suchfenster, ADoubleClickOrEnterChoosesTheFolderAClickOnlyMarksIt) {
 
     f.Text2->setText(QStringLiteral("Haus"));
     f.Command6->click();
+    abwarten(f);
     f.Command2->click();
     ASSERT_TRUE(f.Frame4->isVisible());
     anklicken(*f.List3, 0);
@@ -267,4 +271,52 @@ TEST_F(Suchfenster, EveryWayOutEnablesTheEditorAgain) {
         EXPECT_TRUE(editor().isVisible());
         test::aufräumen();
     }
+}
+
+// The folder is read beside the window: "OK" returns at once, the label counts the files, and
+// "Suchen beenden" or Escape ends the search with the window in the middle of a large file.
+TEST_F(Suchfenster, AWordSearchRunsBesideTheWindowAndEndsWithIt) {
+    ordner_anlegen("Alb\r\n", {"Alb"});
+    std::string viele;
+    for (int i = 0; i < 2000000; ++i) {
+        viele += "a\r\n";
+    }
+    p.datei("Raderez/Anna/Traumordner/Alb/a.exe", viele);
+    traum("Alb/b.exe", eintrag_mit("Ein Haus"));
+
+    using Weg = std::function<void(Form2&)>;
+    const std::pair<const char*, Weg> wege[] = {
+        {"Suchen beenden", [](Form2& f) { f.Command3->click(); }},
+        {"Escape", [](Form2& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    };
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        Form2& f = suchfenster_öffnen();
+        doppelklick(*f.List3, 0);
+        f.Text2->setText(QStringLiteral("Haus"));
+        f.Command6->click();
+
+        EXPECT_TRUE(f.sucht());
+        EXPECT_EQ(sichtbar(f), sichtbar_sind("Frame2 Frame3 Command3"));
+        EXPECT_TRUE(f.Label2->text().startsWith(QStringLiteral("Das Wort 'Haus' wird gesucht … (")))
+            << f.Label2->text().toStdString();
+        EXPECT_EQ(f.List2->count(), 0);
+        EXPECT_EQ(f.focusWidget(), f.Command3);
+
+        QElapsedTimer uhr;
+        uhr.start();
+        weg(f);
+        EXPECT_LT(uhr.elapsed(), 2000) << "the search ends inside the file, not after it";
+        EXPECT_EQ(sitzung.geladen<Form2>(), nullptr);
+        EXPECT_TRUE(editor().isEnabled());
+        test::aufräumen();
+    }
+
+    // Left alone, the search ends with its result.
+    Form2& f = suchfenster_öffnen();
+    suchen(f, 0, QStringLiteral("Haus"));
+    EXPECT_EQ(f.Label2->text(),
+              QStringLiteral("Das Wort 'Haus' wurde in folgenden Dateien gefunden: (1/2)"));
+    EXPECT_EQ(sichtbar(f), sichtbar_sind("Frame2 Frame3 Command5 Command2 Command3"));
+    EXPECT_EQ(f.focusWidget(), f.Command2);
 }

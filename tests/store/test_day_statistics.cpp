@@ -18,7 +18,7 @@ std::string geschrieben(const StatistikErgebnis& ergebnis) {
     test::TempProgrammordner ordner;
     const std::string pfad = ordner.unter("5.3.2008.exe");
     EXPECT_TRUE(statistik_schreiben(pfad, ergebnis));
-    return dateisystem::datei_lesen(pfad).value_or("<nicht geschrieben>");
+    return test::dateiinhalt(pfad).value_or("<nicht geschrieben>");
 }
 
 struct Fortschreibung {
@@ -100,7 +100,7 @@ TEST(Tagesstatistik, LiestDieVorhandeneDateiUndRechnetAufIhrWeiter) {
     const std::string pfad = ordner.unter("5.3.2008.exe");
     ASSERT_TRUE(statistik_schreiben(pfad, statistik_vorbereiten(pfad, angaben("7", "001_flug"))));
     ASSERT_TRUE(statistik_schreiben(pfad, statistik_vorbereiten(pfad, angaben("5", "002_see"))));
-    const auto inhalt = dateisystem::datei_lesen(pfad);
+    const auto inhalt = test::dateiinhalt(pfad);
     ASSERT_TRUE(inhalt);
     EXPECT_EQ(inhalt->substr(0, 35), " 12 \r\n 2 \r\nKlartraum\r\n001_flug und ");
 

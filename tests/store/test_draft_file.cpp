@@ -59,7 +59,7 @@ TEST_F(Entwurfsdatei, RoundTripKeepsUmlautsLineBreaksEmptyFieldsAndTheOptions) {
 TEST_F(Entwurfsdatei, IsTwelveEncodedCrLfLinesForTheOwnerOnly) {
     const Entwurf e = voller_entwurf();
     ASSERT_TRUE(entwurf_schreiben(pfad(), e));
-    const auto inhalt = dateisystem::datei_lesen(pfad());
+    const auto inhalt = test::dateiinhalt(pfad());
     ASSERT_TRUE(inhalt);
     EXPECT_EQ(*inhalt, entwurfsinhalt(e));
     Satzleser leser(*inhalt);

@@ -11,7 +11,7 @@ TEST(RecordFile, WritesEveryValueOnItsOwnCrLfLine) {
     const auto pfad = ordner.unter("satz.exe");
     ASSERT_TRUE(satzdatei_schreiben(pfad, {Wert{std::string(" ,\"a\" ")}, Wert{1LL}, Wert{Nichts{}},
                                            Wert{std::string()}, Wert{-12LL}}));
-    EXPECT_EQ(dateisystem::datei_lesen(pfad), std::string(" ,\"a\" \r\n 1 \r\n\r\n\r\n -12 \r\n"));
+    EXPECT_EQ(test::dateiinhalt(pfad), std::string(" ,\"a\" \r\n 1 \r\n\r\n\r\n -12 \r\n"));
 }
 
 TEST(RecordFile, ReadsTextsWholeAndSlotsTrimmed) {
@@ -64,14 +64,14 @@ TEST(RecordFile, RoundTripThroughTheFileAndAnEmptyLineFile) {
     test::TempProgrammordner ordner;
     const auto pfad = ordner.unter("Ordner.exe");
     ASSERT_TRUE(zeilendatei_schreiben(pfad, {}));
-    EXPECT_EQ(dateisystem::datei_lesen(pfad), std::string());
-    auto leer = Satzleser::öffnen(pfad);
+    EXPECT_EQ(test::dateiinhalt(pfad), std::string());
+    auto leer = Satzleser::öffnen(pfad, 64);
     ASSERT_TRUE(leer.has_value());
     EXPECT_TRUE(leer->ende());
 
     ASSERT_TRUE(zeilendatei_schreiben(pfad, {"eins", "", "drei"}));
-    auto leser = Satzleser::öffnen(pfad);
+    auto leser = Satzleser::öffnen(pfad, 64);
     ASSERT_TRUE(leser.has_value());
     EXPECT_EQ(leser->rest(), (std::vector<std::string>{"eins", "", "drei"}));
-    EXPECT_FALSE(Satzleser::öffnen(ordner.unter("fehlt.exe")).has_value());
+    EXPECT_FALSE(Satzleser::öffnen(ordner.unter("fehlt.exe"), 64).has_value());
 }

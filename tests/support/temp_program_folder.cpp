@@ -58,6 +58,15 @@ void TempProgrammordner::benutzer(const std::string& name,
     datei(wurzel + "/Ordner.exe", liste);
 }
 
+std::optional<std::string> dateiinhalt(std::string_view pfad) {
+    // Larger than any file of the data tree.
+    auto gelesen = dateisystem::datei_lesen(pfad, 512 * 1024 * 1024);
+    if (!gelesen) {
+        return std::nullopt;
+    }
+    return std::move(gelesen.inhalt);
+}
+
 void aufräumen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

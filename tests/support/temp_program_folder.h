@@ -3,7 +3,9 @@
 #include <QTemporaryDir>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora::test {
 
@@ -28,6 +30,10 @@ class TempProgrammordner {
     QTemporaryDir dir_;
     std::string pfad_;
 };
+
+// The content of a file that a test made or the program wrote; nullopt when there is no plain
+// file or it cannot be read.
+std::optional<std::string> dateiinhalt(std::string_view pfad);
 
 // Runs the deletions that unloaded windows left for the event loop.
 void aufräumen();

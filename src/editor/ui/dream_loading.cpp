@@ -18,6 +18,7 @@ QString traumdatei_fehlertext(TraumdateiFehler fehler, const std::string& datein
         return QStringLiteral("Die Traumdatei \"%1\" konnte nicht gelesen werden!").arg(name);
     case TraumdateiFehler::zu_wenige_zeilen:
     case TraumdateiFehler::nicht_dekodierbar:
+    case TraumdateiFehler::zu_groß:
         break;
     }
     return QStringLiteral("Die Traumdatei \"%1\" ist beschädigt und kann nicht geöffnet werden!")

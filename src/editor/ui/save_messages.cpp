@@ -45,6 +45,10 @@ QString statistikfehler_text(StatistikFehler fehler, const Traumeintrag& eintrag
         return abgelehnt(QStringLiteral("Die Tagesstatistik des %1 ist beschädigt und kann nicht "
                                         "fortgeschrieben werden. "),
                          eintrag.datum);
+    case StatistikFehler::datei_voll:
+        return abgelehnt(QStringLiteral("Die Tagesstatistik des %1 kann keine weiteren Träume "
+                                        "aufnehmen. "),
+                         eintrag.datum);
     case StatistikFehler::datei_unlesbar:
         break;
     }

@@ -34,29 +34,6 @@ QString anzahl(int n, const QString& eins, const QString& viele) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? eins : viele);
 }
 
-QString abschlusstext(const Exportbericht& bericht, const QString& ordner) {
-    QString text =
-        QStringLiteral("Dein Tagebuch wurde exportiert:\r%1 und %2.\r\r"
-                       "Es liegt im Ordner\r%3\r"
-                       "Öffne darin \"index.html\" mit einem Browser.")
-            .arg(anzahl(bericht.träume, QStringLiteral("Traum"), QStringLiteral("Träume")),
-                 anzahl(bericht.bilder, QStringLiteral("Bild"), QStringLiteral("Bilder")), ordner);
-    if (bericht.beschädigt > 0) {
-        text += QStringLiteral("\r\r%1 nicht gelesen werden; im Inhaltsverzeichnis "
-                               "steht sie als \"beschädigt\".")
-                    .arg(bericht.beschädigt == 1
-                             ? QStringLiteral("1 Traumdatei konnte")
-                             : QStringLiteral("%1 Traumdateien konnten").arg(bericht.beschädigt));
-    }
-    if (bericht.bilder_unlesbar > 0) {
-        text += QStringLiteral("\r\r%1 nicht gelesen werden; der Traum steht ohne Bild im Export.")
-                    .arg(bericht.bilder_unlesbar == 1
-                             ? QStringLiteral("1 Bild konnte")
-                             : QStringLiteral("%1 Bilder konnten").arg(bericht.bilder_unlesbar));
-    }
-    return text;
-}
-
 // Runs the export under a progress dialog over `fenster`; the dialog is modal to it, so the
 // library takes no input while the export reads its tree.
 Exportbericht mit_fortschritt(Sitzung& sitzung, QWidget& fenster, std::vector<Exportordner> ordner,
@@ -94,8 +71,35 @@ Exportbericht mit_fortschritt(Sitzung& sitzung, QWidget& fenster, std::vector<Ex
 
 } // namespace
 
+QString abschlusstext(const Exportbericht& bericht, const QString& ordner) {
+    QString text =
+        QStringLiteral("Dein Tagebuch wurde exportiert:\r%1 und %2.\r\r"
+                       "Es liegt im Ordner\r%3\r"
+                       "Öffne darin \"index.html\" mit einem Browser.")
+            .arg(anzahl(bericht.träume, QStringLiteral("Traum"), QStringLiteral("Träume")),
+                 anzahl(bericht.bilder, QStringLiteral("Bild"), QStringLiteral("Bilder")), ordner);
+    if (bericht.beschädigt == 1) {
+        text += QStringLiteral("\r\r1 Traumdatei konnte nicht gelesen werden; im "
+                               "Inhaltsverzeichnis steht sie als \"beschädigt\".");
+    } else if (bericht.beschädigt > 1) {
+        text += QStringLiteral("\r\r%1 Traumdateien konnten nicht gelesen werden; im "
+                               "Inhaltsverzeichnis stehen sie als \"beschädigt\".")
+                    .arg(bericht.beschädigt);
+    }
+    if (bericht.bilder_unlesbar == 1) {
+        text += QStringLiteral("\r\r1 Bild konnte nicht gelesen werden; sein Traum steht ohne "
+                               "Bild im Export.");
+    } else if (bericht.bilder_unlesbar > 1) {
+        text += QStringLiteral("\r\r%1 Bilder konnten nicht gelesen werden; ihre Träume stehen "
+                               "ohne Bild im Export.")
+                    .arg(bericht.bilder_unlesbar);
+    }
+    return text;
+}
+
 std::optional<Pngbild> png_aus(const std::string& bilddaten) {
-    const QImage bild = bild_aus_daten(QByteArray::fromStdString(bilddaten));
+    const QImage bild =
+        bild_aus_daten(QByteArray::fromRawData(bilddaten.data(), qsizetype(bilddaten.size())));
     const auto png = als_png(bild);
     if (!png) {
         return std::nullopt;
@@ -144,7 +148,9 @@ void export_starten(Sitzung& sitzung, QWidget& fenster) {
         return;
     case Exportausgang::abgebrochen:
         sitzung.meldung(QStringLiteral("Der Export wurde abgebrochen.\rDer Ordner\r%1\r"
-                                       "ist unvollständig; du kannst ihn löschen.")
+                                       "ist unvollständig; du kannst ihn löschen.\r\r"
+                                       "Endet Velmora mitten in einem Export, bleibt ebenso "
+                                       "ein unvollständiger Ordner zurück, den du löschen kannst.")
                             .arg(pfad),
                         Symbol::warnung, Knöpfe::ok, exporttitel);
         return;

@@ -21,6 +21,9 @@ inline const QString exporttitel = QStringLiteral("Tagebuch exportieren");
 // the dreams and offers "Abbrechen", and tells the user what came of it.
 void export_starten(Sitzung& sitzung, QWidget& fenster);
 
+// The closing message of a complete export into the folder shown as `ordner`.
+QString abschlusstext(const Exportbericht& bericht, const QString& ordner);
+
 // The bytes of a picture file, read by their content, as the PNG the export writes; nullopt when
 // they are no picture.
 std::optional<Pngbild> png_aus(const std::string& bilddaten);

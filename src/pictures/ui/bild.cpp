@@ -9,6 +9,7 @@
 #include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
 #include "session/ui/session.h"
+#include "store/picture_file.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -155,11 +156,13 @@ void Bild::einpassen() {
 }
 
 bool Bild::in_bildfelder_laden(const std::string& pfad) {
-    const auto inhalt = dateisystem::datei_lesen(pfad);
-    if (!inhalt) {
+    const auto gelesen = bilddatei_lesen(pfad);
+    if (!gelesen) {
         return false;
     }
-    const QImage bild = bild_aus_daten(QByteArray(inhalt->data(), qsizetype(inhalt->size())));
+    // Decoded straight from the bytes read: a picture file may take a hundred megabytes.
+    const QImage bild = bild_aus_daten(
+        QByteArray::fromRawData(gelesen.inhalt.data(), qsizetype(gelesen.inhalt.size())));
     if (bild.isNull()) {
         return false;
     }

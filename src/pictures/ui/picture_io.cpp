@@ -1,6 +1,7 @@
 #include "pictures/ui/picture_io.h"
 
 #include "pictures/picture_fitting.h"
+#include "store/picture_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,6 +13,8 @@ namespace velmora {
 namespace {
 
 QImage lesen(QIODevice& gerät, QSize rahmen = QSize()) {
+    // The bound of the stored picture files rests on it.
+    QImageReader::setAllocationLimit(static_cast<int>(größtes_bild / (1024 * 1024)));
     QImageReader leser(&gerät);
     leser.setDecideFormatFromContent(true);
     if (!rahmen.isValid()) {

@@ -8,6 +8,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "search/folder_search.h"
+#include "search/ui/background_search.h"
 #include "search/ui/wrapping_label.h"
 #include "session/ui/session.h"
 #include "store/data_tree.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -77,7 +79,7 @@ Form2::Form2(Sitzung& sitzung)
       Command2(benannt(new QPushButton(QStringLiteral("&Neue Suchanfrage starten"), Frame3),
                        "Command2")),
       Command3(benannt(new QPushButton(QStringLiteral("Suchen &beenden"), Frame3), "Command3")),
-      sitzung_(sitzung) {
+      sitzung_(sitzung), takt_(new QTimer(this)) {
     setObjectName(QStringLiteral("Form2"));
     anordnen();
 
@@ -96,6 +98,9 @@ Form2::Form2(Sitzung& sitzung)
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { beenden(); });
+    // Often enough that the count moves smoothly and the window never seems to hang.
+    takt_->setInterval(50);
+    connect(takt_, &QTimer::timeout, this, [this] { wortsuche_verfolgen(); });
 
     laden();
 
@@ -216,6 +221,12 @@ std::optional<std::string> Form2::ordnerpfad() const {
     return pfad;
 }
 
+Form2::~Form2() = default;
+
+bool Form2::sucht() const {
+    return suche_ != nullptr;
+}
+
 void Form2::Command6_Click() {
     suchanfrage_dateien = Text2->text();
     teil_zeigen(Frame5, false);
@@ -228,12 +239,25 @@ void Form2::Command6_Click() {
                                         "stehen können.\rEs wird nichts damit gefunden."),
                          Symbol::information);
     }
-    const Sanduhr sanduhr;
-    if (Option1->isChecked()) {
-        wortsuche_zeigen(ordnerpfad(), wort);
-    } else {
-        namenstest_zeigen(ordnerpfad(), wort);
+    const auto ordner = ordnerpfad();
+    if (Option1->isChecked() && ordner && wort) {
+        wortsuche_starten(*ordner, *wort);
+        return;
     }
+    if (Option1->isChecked()) {
+        Wortsuche suche;
+        if (ordner) {
+            suche.einträge = ordner_einträge(*ordner);
+        }
+        wortsuche_zeigen(std::move(suche));
+    } else {
+        const Sanduhr sanduhr;
+        namenstest_zeigen(ordner, wort);
+    }
+    ergebnis_zeigen();
+}
+
+void Form2::ergebnis_zeigen() {
     teil_zeigen(Frame2, true);
     Command2->show();
     Command3->show();
@@ -242,14 +266,49 @@ void Form2::Command6_Click() {
     Command2->setFocus(Qt::OtherFocusReason);
 }
 
-void Form2::wortsuche_zeigen(const std::optional<std::string>& ordner,
-                             const std::optional<std::string>& wort) {
-    Wortsuche suche;
-    if (ordner && wort) {
-        suche = wort_suchen(*ordner, *wort);
-    } else if (ordner) {
-        suche.einträge = ordner_einträge(*ordner);
+// The folder is read on a thread of its own: a folder of thousands of dreams, or a file of
+// gigabytes, must not freeze the window. Until the result is there, the label counts the files
+// and "Suchen beenden" (or Escape) ends the search with the window.
+void Form2::wortsuche_starten(const std::string& ordner, const std::string& wort) {
+    suche_ = std::make_unique<Hintergrundsuche>(ordner, wort);
+    setCursor(Qt::BusyCursor);
+    Command2->hide();
+    Command5->hide();
+    teil_zeigen(Frame2, true);
+    Command3->setFocus(Qt::OtherFocusReason);
+    stand_zeigen();
+    // The result comes with a tick of the clock, never within this click.
+    takt_->start();
+}
+
+void Form2::stand_zeigen() {
+    label2_setzen(
+        QStringLiteral("Das Wort '") + suchanfrage_dateien +
+        QStringLiteral("' wird gesucht … (%1/%2)").arg(suche_->durchsucht()).arg(suche_->gesamt()));
+}
+
+void Form2::wortsuche_verfolgen() {
+    if (!suche_) {
+        takt_->stop();
+        return;
     }
+    if (!suche_->fertig()) {
+        stand_zeigen();
+        return;
+    }
+    Wortsuche ergebnis = suche_->ergebnis();
+    wortsuche_anhalten();
+    wortsuche_zeigen(std::move(ergebnis));
+    ergebnis_zeigen();
+}
+
+void Form2::wortsuche_anhalten() {
+    takt_->stop();
+    suche_.reset();
+    unsetCursor();
+}
+
+void Form2::wortsuche_zeigen(Wortsuche suche) {
     sortiert_füllen(*List1, std::move(suche.einträge));
     sortiert_füllen(*List2, std::move(suche.treffer));
     label2_setzen(QStringLiteral("Das Wort '") + suchanfrage_dateien +
@@ -297,6 +356,7 @@ void Form2::Command5_Click() {
 }
 
 void Form2::Command2_Click() {
+    wortsuche_anhalten();
     teil_zeigen(Frame2, false);
     teil_zeigen(Frame4, true);
     teil_zeigen(Frame5, false);
@@ -309,6 +369,7 @@ void Form2::Command2_Click() {
 }
 
 void Form2::beenden() {
+    wortsuche_anhalten();
     Sitzung& sitzung = sitzung_;
     sitzung.entladen(*this);
     if (Form1* editor = sitzung.geladen<Form1>()) {

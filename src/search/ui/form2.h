@@ -8,12 +8,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+class QTimer;
+
 namespace velmora {
 
+class Hintergrundsuche;
 class Sitzung;
+struct Wortsuche;
 
 // The search window: one of the user's dream folders is searched for a word or tested for a dream
 // of a given name, and a found dream is loaded into the editor. Its three steps take turns in the
@@ -21,6 +26,10 @@ class Sitzung;
 class Form2 : public QDialog {
   public:
     explicit Form2(Sitzung& sitzung);
+    ~Form2() override;
+
+    // True while a word search runs; the window stays open to it and "Suchen beenden" ends both.
+    bool sucht() const;
 
     QGroupBox* Frame4;
     QListWidget* List3;
@@ -59,8 +68,12 @@ class Form2 : public QDialog {
     void Command2_Click();
     void beenden();
 
-    void wortsuche_zeigen(const std::optional<std::string>& ordner,
-                          const std::optional<std::string>& wort);
+    void wortsuche_starten(const std::string& ordner, const std::string& wort);
+    void wortsuche_verfolgen();
+    void stand_zeigen();
+    void wortsuche_anhalten();
+    void wortsuche_zeigen(Wortsuche suche);
+    void ergebnis_zeigen();
     void namenstest_zeigen(const std::optional<std::string>& ordner,
                            const std::optional<std::string>& wort);
     void label2_setzen(const QString& text);
@@ -69,6 +82,8 @@ class Form2 : public QDialog {
     std::optional<std::string> ordnerpfad() const;
 
     Sitzung& sitzung_;
+    std::unique_ptr<Hintergrundsuche> suche_;
+    QTimer* takt_;
 };
 
 // "Alle Träume" of the editor: shows the search window, then disables the editor.
