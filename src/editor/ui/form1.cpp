@@ -13,6 +13,7 @@
 #include "session/ui/session.h"
 #include "store/date_form.h"
 #include "store/draft_file.h"
+#include "store/entry_lists.h"
 #include "store/title_rule.h"
 
 #include <QApplication>
@@ -314,17 +315,9 @@ void Form1::entwurf_verwerfen() {
 
 void Form1::listen_füllen() {
     einrichten(text_stimmung, zahlenliste(0, 10));
-    einrichten(text_traumart, {QStringLiteral("Trübtraum"), QStringLiteral("Präluzider Traum"),
-                               QStringLiteral("Klartraum")});
-    einrichten(text_tag,
-               {QStringLiteral("Montag"), QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
-                QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"),
-                QStringLiteral("Sonntag")});
-    einrichten(text_gefühl,
-               {QStringLiteral("Angst"), QStringLiteral("Verzweiflung"), QStringLiteral("Wut"),
-                QStringLiteral("Hass"), QStringLiteral("Freude"), QStringLiteral("Trauer"),
-                QStringLiteral("Liebe"), QStringLiteral("Neutral"), QStringLiteral("Anderes"),
-                QStringLiteral("Keines")});
+    einrichten(text_traumart, textliste(traumarten()));
+    einrichten(text_tag, textliste(wochentage()));
+    einrichten(text_gefühl, textliste(gefühle()));
     text_titel->setToolTip(QStringLiteral("Träume werden später alphabetisch angezeigt! Benenne "
                                           "die Dateien am Besten so: 001_TraumtitelX1"));
     einrichten(Combo1, zahlenliste(1, 31), QStringLiteral("Tag"));

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/text.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,6 +22,15 @@ inline QStringList zahlenliste(int von, int bis) {
     QStringList liste;
     for (int i = von; i <= bis; ++i) {
         liste << QString::number(i);
+    }
+    return liste;
+}
+
+// Windows-1252 texts as the entries of a list.
+inline QStringList textliste(const std::vector<std::string>& texte) {
+    QStringList liste;
+    for (const std::string& text : texte) {
+        liste << zu_qstring(text);
     }
     return liste;
 }

@@ -10,6 +10,7 @@
 #include "search/ui/result_table.h"
 #include "session/ui/session.h"
 #include "store/date_form.h"
+#include "store/entry_lists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -233,13 +234,10 @@ void Tagebuchsuche::filter_anordnen() {
         datum->setFixedWidth(datum->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) +
                              16);
     }
-    traumart_cmb->addItems({QStringLiteral("Alle"), QStringLiteral("Trübtraum"),
-                            QStringLiteral("Präluzider Traum"), QStringLiteral("Klartraum")});
-    gefühl_cmb->addItems(
-        {QStringLiteral("Alle"), QStringLiteral("Angst"), QStringLiteral("Verzweiflung"),
-         QStringLiteral("Wut"), QStringLiteral("Hass"), QStringLiteral("Freude"),
-         QStringLiteral("Trauer"), QStringLiteral("Liebe"), QStringLiteral("Neutral"),
-         QStringLiteral("Anderes"), QStringLiteral("Keines")});
+    traumart_cmb->addItem(QStringLiteral("Alle"));
+    traumart_cmb->addItems(textliste(traumarten()));
+    gefühl_cmb->addItem(QStringLiteral("Alle"));
+    gefühl_cmb->addItems(textliste(gefühle()));
     for (QComboBox* stufe : {intensität_von_cmb, intensität_bis_cmb}) {
         stufe->addItem(QStringLiteral("beliebig"));
         stufe->addItems(zahlenliste(0, 10));

@@ -1,6 +1,7 @@
 #include "search/ui/result_table.h"
 
 #include "platform/text.h"
+#include "store/entry_lists.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -51,12 +52,14 @@ std::size_t nummer(Ergebnisspalte spalte) {
 
 // The place of a weekday in the week; unknown names after Sunday.
 int wochentag(const QString& name) {
-    static const QStringList woche = {QStringLiteral("montag"),   QStringLiteral("dienstag"),
-                                      QStringLiteral("mittwoch"), QStringLiteral("donnerstag"),
-                                      QStringLiteral("freitag"),  QStringLiteral("samstag"),
-                                      QStringLiteral("sonntag")};
-    const qsizetype stelle = woche.indexOf(name.trimmed().toLower());
-    return stelle < 0 ? 7 : static_cast<int>(stelle);
+    const auto text = aus_qstring(name.trimmed());
+    const auto& woche = wochentage();
+    for (std::size_t i = 0; text && i < woche.size(); ++i) {
+        if (gleich_ohne_fall(*text, woche[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(woche.size());
 }
 
 // -1, 0 or 1; what is missing counts as larger than everything, or smaller when `fehlend_vorn`.
