@@ -80,6 +80,29 @@ void Überblicksrechnung::traum(const GelesenerTraum& traum) {
     }
 }
 
+void Überblicksrechnung::hinzufügen(Überblicksrechnung&& andere) {
+    const Tagebuchüberblick& fremd = andere.überblick_;
+    überblick_.träume += fremd.träume;
+    überblick_.luzid += fremd.luzid;
+    überblick_.ohne_datum += fremd.ohne_datum;
+    for (const auto& [nummer, zahlen] : fremd.jahre) {
+        Jahreszahlen& jahr = überblick_.jahre[nummer];
+        for (std::size_t m = 0; m < jahr.monate.size(); ++m) {
+            jahr.monate[m].hinzufügen(zahlen.monate[m]);
+        }
+        for (std::size_t a = 0; a < jahr.arten.size(); ++a) {
+            jahr.arten[a] += zahlen.arten[a];
+        }
+    }
+    for (std::size_t w = 0; w < anzahl_wochen; ++w) {
+        überblick_.wochen[w].träume += fremd.wochen[w].träume;
+        überblick_.wochen[w].luzid += fremd.wochen[w].luzid;
+    }
+    tage_.insert(tage_.end(), andere.tage_.begin(), andere.tage_.end());
+    inventar_.hinzufügen(andere.inventar_);
+    wörter_.hinzufügen(andere.wörter_);
+}
+
 Tagebuchüberblick Überblicksrechnung::ergebnis(const Tagebuchstand& stand) && {
     überblick_.stand = stand;
     überblick_.traumzeichen = inventar_.zeilen();
@@ -90,14 +113,21 @@ Tagebuchüberblick Überblicksrechnung::ergebnis(const Tagebuchstand& stand) && 
 
 Tagebuchüberblick überblick_berechnen(const Datenbaum& baum, std::string_view benutzer,
                                       const Kalendertag& heute, const Überblickslauf& lauf) {
-    Überblicksrechnung rechnung(heute);
+    // Each reading thread counts what it read: the counting is most of the work.
+    std::vector<Überblicksrechnung> rechnungen(static_cast<std::size_t>(std::max(lauf.fäden, 1)),
+                                               Überblicksrechnung(heute));
     Tagebuchleser leser;
-    leser.traum = [&](const GelesenerTraum& traum) { rechnung.traum(traum); };
+    leser.nebenher = [&](const GelesenerTraum& traum, int faden) {
+        rechnungen[static_cast<std::size_t>(faden)].traum(traum);
+    };
     leser.fortschritt = lauf.fortschritt;
     leser.abbrechen = lauf.abbrechen;
     leser.fäden = lauf.fäden;
     const Tagebuchstand stand = tagebuch_lesen(baum, benutzer, leser);
-    return std::move(rechnung).ergebnis(stand);
+    for (std::size_t i = 1; i < rechnungen.size(); ++i) {
+        rechnungen.front().hinzufügen(std::move(rechnungen[i]));
+    }
+    return std::move(rechnungen.front()).ergebnis(stand);
 }
 
 } // namespace velmora

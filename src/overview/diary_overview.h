@@ -64,12 +64,14 @@ struct Tagebuchüberblick {
     std::vector<int> jahreswahl() const;
 };
 
-// Counts the dreams one by one; what the reading hands over goes in here.
+// Counts dreams one by one. Nothing it counts depends on their order, so each reading thread
+// counts the dreams it read, and the counts are added up at the end.
 class Überblicksrechnung {
   public:
     explicit Überblicksrechnung(const Kalendertag& heute);
 
     void traum(const GelesenerTraum& traum);
+    void hinzufügen(Überblicksrechnung&& andere);
     Tagebuchüberblick ergebnis(const Tagebuchstand& stand) &&;
 
   private:

@@ -5,12 +5,28 @@
 #include "store/codecs.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace velmora {
 namespace {
 
-constexpr std::uint64_t fnv_anfang = 14695981039346656037ull;
-constexpr std::uint64_t fnv_faktor = 1099511628211ull;
+// Room for the longest word and the letter that makes a run too long, in whole eight-byte
+// pieces, the bytes after the word zero.
+constexpr std::size_t wortpuffer = (längstes_wort + 1 + 7) / 8 * 8;
+
+// A word's letters eight at a time, each eight mixed once: a hash per letter would make every
+// letter of every description wait for the one before.
+std::uint64_t prüfwert_von(const char (&wort)[wortpuffer], std::size_t länge) {
+    std::uint64_t wert = länge * 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < länge; i += 8) {
+        std::uint64_t acht = 0;
+        std::memcpy(&acht, wort + i, 8);
+        wert = (wert ^ acht) * 0xFF51AFD7ED558CCDull;
+        wert ^= wert >> 32;
+    }
+    return wert;
+}
 
 bool ist_buchstabe(char c) {
     // The letters are what has a second case, and "ß", which has none in Windows-1252.
@@ -55,15 +71,16 @@ void Wortzähler::gespeichert_zählen(std::string_view gespeichert) {
 }
 
 void Wortzähler::zählen_mit(std::string_view text, const Buchstabentabelle& tabelle) {
-    char wort[längstes_wort];
+    char wort[wortpuffer] = {};
     std::size_t länge = 0;
-    std::uint64_t prüfwert = fnv_anfang;
     const auto abschließen = [&] {
         if (länge >= kürzestes_wort && länge <= längstes_wort) {
-            eintragen(std::string_view(wort, länge), prüfwert);
+            eintragen(wort, static_cast<std::uint32_t>(länge), prüfwert_von(wort, länge), 1);
         }
-        länge = 0;
-        prüfwert = fnv_anfang;
+        if (länge > 0) {
+            std::memset(wort, 0, sizeof wort);
+            länge = 0;
+        }
     };
     for (char c : text) {
         const unsigned char buchstabe = tabelle[static_cast<unsigned char>(c)];
@@ -71,32 +88,55 @@ void Wortzähler::zählen_mit(std::string_view text, const Buchstabentabelle& ta
             abschließen();
             continue;
         }
-        if (länge < längstes_wort) {
-            wort[länge] = static_cast<char>(buchstabe);
-            prüfwert = (prüfwert ^ buchstabe) * fnv_faktor;
-        }
         // One letter more than the longest word marks the run as too long.
-        länge = std::min(länge + 1, längstes_wort + 1);
+        if (länge <= längstes_wort) {
+            wort[länge++] = static_cast<char>(buchstabe);
+        }
     }
     abschließen();
 }
 
-void Wortzähler::eintragen(std::string_view wort, std::uint64_t prüfwert) {
+void Wortzähler::hinzufügen(const Wortzähler& anderer) {
+    for (const Fach& fach : anderer.fächer_) {
+        if (fach.länge != 0) {
+            eintragen(anderer.wörter_.data() + fach.anfang, fach.länge, fach.prüfwert, fach.anzahl);
+        }
+    }
+}
+
+// `wort` stands in whole eight-byte pieces, the bytes after its letters zero, as the words in
+// wörter_ do: two words are compared eight letters at a time.
+void Wortzähler::eintragen(const char* wort, std::uint32_t länge, std::uint64_t prüfwert,
+                           long anzahl) {
+    const std::size_t stücke = (länge + 7) / 8;
+    const auto gleich = [&](const Fach& fach) {
+        if (fach.prüfwert != prüfwert || fach.länge != länge) {
+            return false;
+        }
+        for (std::size_t i = 0; i < stücke; ++i) {
+            std::uint64_t a = 0;
+            std::uint64_t b = 0;
+            std::memcpy(&a, wörter_.data() + fach.anfang + 8 * i, 8);
+            std::memcpy(&b, wort + 8 * i, 8);
+            if (a != b) {
+                return false;
+            }
+        }
+        return true;
+    };
     const std::size_t maske = fächer_.size() - 1;
     for (std::size_t i = prüfwert & maske;; i = (i + 1) & maske) {
         Fach& fach = fächer_[i];
         if (fach.länge == 0) {
-            fach = {prüfwert, static_cast<std::uint32_t>(wörter_.size()),
-                    static_cast<std::uint32_t>(wort.size()), 1};
-            wörter_.append(wort);
+            fach = {prüfwert, static_cast<std::uint32_t>(wörter_.size()), länge, anzahl};
+            wörter_.append(wort, 8 * stücke);
             if (++belegt_ * 2 > fächer_.size()) {
                 vergrößern();
             }
             return;
         }
-        if (fach.prüfwert == prüfwert &&
-            std::string_view(wörter_).substr(fach.anfang, fach.länge) == wort) {
-            ++fach.anzahl;
+        if (gleich(fach)) {
+            fach.anzahl += anzahl;
             return;
         }
     }

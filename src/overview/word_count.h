@@ -35,6 +35,9 @@ class Wortzähler {
     // description of a diary passes here.
     void gespeichert_zählen(std::string_view gespeichert);
 
+    // Adds the words another counter counted.
+    void hinzufügen(const Wortzähler& anderer);
+
     // The `anzahl` most frequent words that are no stop words; more frequent first, of equal
     // frequency in German alphabetical order.
     std::vector<Worthäufigkeit> häufigste(std::size_t anzahl) const;
@@ -54,12 +57,14 @@ class Wortzähler {
     };
 
     void zählen_mit(std::string_view text, const Buchstabentabelle& tabelle);
-    void eintragen(std::string_view wort, std::uint64_t prüfwert);
+    void eintragen(const char* wort, std::uint32_t länge, std::uint64_t prüfwert, long anzahl);
     void vergrößern();
 
     std::vector<Fach> fächer_; // open addressing, a power of two long
     std::size_t belegt_ = 0;
-    std::string wörter_; // the words one after the other
+    // The words one after the other, each in whole eight-byte pieces, the bytes after its letters
+    // zero.
+    std::string wörter_;
 };
 
 } // namespace velmora

@@ -34,21 +34,27 @@ std::optional<int> intensitätswert(std::string_view stimmung) {
     return wert;
 }
 
-std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen) {
+void traumzeichen_durchgehen(std::string_view traumzeichen,
+                             const std::function<void(std::string_view)>& zeichen) {
     constexpr std::string_view und = " und ";
-    std::vector<std::string> zeichen;
     for (;;) {
         const std::size_t trenner = traumzeichen.find(und);
         if (const std::string_view kern = ohne_rand(traumzeichen.substr(0, trenner));
             !kern.empty()) {
-            zeichen.emplace_back(kern);
+            zeichen(kern);
         }
         if (trenner == std::string_view::npos) {
-            return zeichen;
+            return;
         }
         // The blank after "und" may also begin the next " und ": "A und und B" is "A" and "B".
         traumzeichen.remove_prefix(trenner + und.size() - 1);
     }
+}
+
+std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen) {
+    std::vector<std::string> liste;
+    traumzeichen_durchgehen(traumzeichen, [&](std::string_view z) { liste.emplace_back(z); });
+    return liste;
 }
 
 Traumart traumart_von(std::string_view traumart) {

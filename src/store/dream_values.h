@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ std::optional<int> intensitätswert(std::string_view stimmung);
 // sign: the inventory counts signs this way, and a search for one of its signs must find exactly
 // the dreams it counted.
 std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen);
+// The same signs handed to `zeichen` one by one, as views into `traumzeichen`: for counting the
+// signs of many dreams without a list for each.
+void traumzeichen_durchgehen(std::string_view traumzeichen,
+                             const std::function<void(std::string_view)>& zeichen);
 
 // The dream type by the editor's list, blanks at either end and letter case ignored.
 enum class Traumart { trübtraum, präluzid, klartraum, andere };

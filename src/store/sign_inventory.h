@@ -4,6 +4,7 @@
 #include "store/dream_values.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ class Traumzeicheninventar {
     // One dream: its dream-sign field as the dream holds it, its type and the day its date names.
     void traum(std::string_view traumzeichen, Traumart art, const std::optional<Kalendertag>& tag);
 
+    // Adds the dreams another inventory counted, as if they had been counted here: for counting
+    // parts of a diary side by side.
+    void hinzufügen(const Traumzeicheninventar& anderes);
+
     // Most dreams first; signs of as many dreams in German alphabetical order.
     std::vector<Traumzeichenzeile> zeilen() const;
 
@@ -46,12 +51,22 @@ class Traumzeicheninventar {
         Traumzeichenzeile zeile;
         std::vector<std::pair<std::string, long>> schreibweisen; // spelling, dreams that use it
     };
+    struct Schlüsselhash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
 
-    std::unordered_map<std::string, Eintrag> einträge_; // by the sign in small letters
+    void zeichen(std::string_view zeichen, Traumart art, const std::optional<Kalendertag>& tag);
+
+    // By the sign in small letters.
+    std::unordered_map<std::string, Eintrag, Schlüsselhash, std::equal_to<>> einträge_;
     // What the dream being counted named so far: it counts once for each of its signs and votes
     // once for each spelling.
-    std::vector<std::string> schreibweisen_;
-    std::vector<std::string> schlüssel_;
+    std::vector<std::string_view> schreibweisen_;
+    std::vector<const Eintrag*> gezählt_;
+    std::string schlüssel_;
 };
 
 } // namespace velmora

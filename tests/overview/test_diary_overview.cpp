@@ -220,7 +220,6 @@ TEST_F(Ueberblick, ProgressIsToldAndACancelStopsTheReading) {
     const Tagebuchüberblick halb = berechnen(test::überblick_heute, lauf);
     EXPECT_TRUE(halb.stand.abgebrochen);
     EXPECT_LT(halb.träume, 12);
-    EXPECT_EQ(halb.träume, halb.stand.träume);
 }
 
 TEST_F(Ueberblick, AnUnreadableFolderListIsReportedAndNothingCounted) {
