@@ -3,6 +3,7 @@
 #include "cloaking/tree_snapshot.h"
 #include "platform/text.h"
 #include "store/codecs.h"
+#include "store/date_form.h"
 #include "store/dream_entry.h"
 #include "support/temp_program_folder.h"
 
