@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -116,24 +115,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
+    const auto tagebuch = bench::benchtagebuch_anlegen(benutzer, dateien, ordner);
+    if (!tagebuch) {
         return 1;
     }
-    const std::string anker = dateisystem::anker_setzen(temp.path().toStdString());
-    const auto schreiben_start = bench::Uhr::now();
-    const bench::Tagebuchbaum baum =
-        bench::tagebuch_schreiben(dateisystem::auflösen(anker), benutzer, dateien, ordner);
-    // Once for the whole tree: the system would otherwise write it out while the rounds run.
-    ::sync();
-    std::printf("%d dream files in %d folders, %.0f bytes on average, written in %.1f s\n", dateien,
-                ordner, double(baum.bytes) / dateien,
-                bench::millisekunden(bench::Uhr::now() - schreiben_start) / 1000);
-    std::printf("query \"%s\": %ld dreams, %ld of them lucid\n", anfrage_text, baum.mit_haus_und_meer,
-                baum.davon_klarträume);
+    const bench::Tagebuchbaum& baum = tagebuch->baum;
+    std::printf("query \"%s\": %ld dreams, %ld of them lucid\n", anfrage_text,
+                baum.mit_haus_und_meer, baum.davon_klarträume);
 
-    const Datenbaum datenbaum(anker);
+    const Datenbaum datenbaum(tagebuch->anker);
     Suchanfrage ohne_filter;
     ohne_filter.wörter = anfrage_text;
     Suchanfrage mit_filter = ohne_filter;

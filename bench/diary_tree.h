@@ -1,18 +1,25 @@
 #pragma once
 
+#include "bench_tree.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
 #include "store/codecs.h"
+
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 // A whole diary for the benchmarks that read every dream: a user's folder list and dream folders
 // with dream files as the editor writes them, of about 1 KB, dates over twenty years, every dream
-// type, every intensity, dream signs of one of two forms. Every fourth dream holds "Haus" and the sea in some letter case; of the
-// others, some hold only the sea and some only "haus".
+// type, every intensity, dream signs of one of two forms. Every fourth dream holds "Haus" and the
+// sea in some letter case; of the others, some hold only the sea and some only "haus".
 namespace velmora::bench {
 
 inline const char* const tagebuchwörter[] = {
@@ -34,15 +41,46 @@ inline std::string text_aus(std::mt19937& zufall, std::size_t länge) {
 }
 
 // Dream signs as a diary holds them: a few recurring oddities.
-inline const char* const traumzeichenliste[] = {
-    "Fliegen",         "Zähne fallen aus",  "Wasser",         "Verfolgung",  "Prüfung",
-    "fremdes Haus",    "Uhr geht falsch",   "Licht geht nicht an", "Tote leben", "Schule",
-    "Text ändert sich", "Spiegel",          "Hände",          "Fallen",      "Tür",
-    "zu spät",         "nackt",             "Telefon",        "Treppe",      "Zug",
-    "Aufzug",          "Tiere sprechen",    "alte Wohnung",   "Nebel",       "zwei Monde",
-    "Stromausfall",    "Schwimmen",         "Auto",           "Brücke",      "Feuer",
-    "Bruder",          "Mutter",            "Kindheit",       "Garten",      "Wald",
-    "Berge",           "Meer",              "Stadt",          "Schnee",      "Dunkelheit"};
+inline const char* const traumzeichenliste[] = {"Fliegen",
+                                                "Zähne fallen aus",
+                                                "Wasser",
+                                                "Verfolgung",
+                                                "Prüfung",
+                                                "fremdes Haus",
+                                                "Uhr geht falsch",
+                                                "Licht geht nicht an",
+                                                "Tote leben",
+                                                "Schule",
+                                                "Text ändert sich",
+                                                "Spiegel",
+                                                "Hände",
+                                                "Fallen",
+                                                "Tür",
+                                                "zu spät",
+                                                "nackt",
+                                                "Telefon",
+                                                "Treppe",
+                                                "Zug",
+                                                "Aufzug",
+                                                "Tiere sprechen",
+                                                "alte Wohnung",
+                                                "Nebel",
+                                                "zwei Monde",
+                                                "Stromausfall",
+                                                "Schwimmen",
+                                                "Auto",
+                                                "Brücke",
+                                                "Feuer",
+                                                "Bruder",
+                                                "Mutter",
+                                                "Kindheit",
+                                                "Garten",
+                                                "Wald",
+                                                "Berge",
+                                                "Meer",
+                                                "Stadt",
+                                                "Schnee",
+                                                "Dunkelheit"};
 
 // How the dream-sign field of the generated dreams looks.
 enum class Traumzeichenform {
@@ -144,6 +182,34 @@ inline Tagebuchbaum tagebuch_schreiben(const std::filesystem::path& programmordn
         }
     }
     return baum;
+}
+
+// A benchmark's temporary program folder with the diary of `benutzer` in it.
+struct Benchtagebuch {
+    QTemporaryDir temp;
+    std::string anker; // the program folder as the core takes it
+    Tagebuchbaum baum;
+};
+
+// Writes the diary, syncs it once (the system would otherwise write it out while the rounds run)
+// and prints the report's first line; nullptr when there is no temporary folder.
+inline std::unique_ptr<Benchtagebuch>
+benchtagebuch_anlegen(const char* benutzer, int dateien, int ordner,
+                      Traumzeichenform form = Traumzeichenform::wörter) {
+    auto tagebuch = std::make_unique<Benchtagebuch>();
+    if (!tagebuch->temp.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return nullptr;
+    }
+    tagebuch->anker = dateisystem::anker_setzen(tagebuch->temp.path().toStdString());
+    const auto anfang = Uhr::now();
+    tagebuch->baum =
+        tagebuch_schreiben(dateisystem::auflösen(tagebuch->anker), benutzer, dateien, ordner, form);
+    ::sync();
+    std::printf("%d dream files in %d folders, %.0f bytes on average, written in %.1f s\n", dateien,
+                ordner, double(tagebuch->baum.bytes) / dateien,
+                millisekunden(Uhr::now() - anfang) / 1000);
+    return tagebuch;
 }
 
 } // namespace velmora::bench

@@ -5,7 +5,11 @@
 // opening until its three pages are filled, and the longest time the window did not answer
 // meanwhile (a timer that should fire every 10 ms). Without a display the window runs offscreen.
 //
-//   bench_overview [files] [folders] [rounds]     (defaults: 100000 20 5)
+// The dream signs are those of a diary (a few dozen, recurring) or, with "wörter" as the fourth
+// argument, twenty characters of random words: nearly every dream its own signs, the most the
+// inventory can be asked to hold.
+//
+//   bench_overview [files] [folders] [rounds] [liste|wörter]     (defaults: 100000 20 5 liste)
 
 #include "overview/diary_overview.h"
 #include "overview/ui/overview_window.h"
@@ -21,7 +25,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <dirent.h>
@@ -83,15 +86,16 @@ Lauf berechnen(const Datenbaum& baum, int fäden) {
     Überblickslauf überblickslauf;
     überblickslauf.fäden = fäden;
     Tagebuchüberblick ü;
-    lauf.ms = bench::messen(
-        [&] { ü = überblick_berechnen(baum, benutzer, {2019, 12, 31}, überblickslauf); });
+    lauf.ms = bench::messen([&] {
+        ü = überblick_berechnen(baum, benutzer, {2019, 12, 31}, überblickslauf);
+    });
     lauf.träume = ü.träume;
     lauf.zeichen = ü.traumzeichen.size();
     return lauf;
 }
 
 struct Fensterlauf {
-    double ms = 0;          // from the opening until the pages are filled
+    double ms = 0;            // from the opening until the pages are filled
     double längste_pause = 0; // the longest time between two beats of a 10 ms timer
     long träume = 0;
 };
@@ -130,29 +134,23 @@ int main(int argc, char** argv) {
     const int dateien = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int ordner = argc > 2 ? std::atoi(argv[2]) : 20;
     const int runden = argc > 3 ? std::atoi(argv[3]) : 5;
-    if (dateien <= 0 || ordner <= 0 || runden <= 0) {
-        std::fprintf(stderr, "usage: bench_overview [files] [folders] [rounds]\n");
+    const std::string form = argc > 4 ? argv[4] : "liste";
+    if (dateien <= 0 || ordner <= 0 || runden <= 0 || (form != "liste" && form != "wörter")) {
+        std::fprintf(stderr, "usage: bench_overview [files] [folders] [rounds] [liste|wörter]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
+    const auto tagebuch = bench::benchtagebuch_anlegen(
+        benutzer, dateien, ordner,
+        form == "liste" ? bench::Traumzeichenform::liste : bench::Traumzeichenform::wörter);
+    if (!tagebuch) {
         return 1;
     }
-    const std::string anker = dateisystem::anker_setzen(temp.path().toStdString());
-    const auto schreiben_start = bench::Uhr::now();
-    const bench::Tagebuchbaum baum =
-        bench::tagebuch_schreiben(dateisystem::auflösen(anker), benutzer, dateien, ordner);
-    ::sync();
-    std::printf("%d dream files in %d folders, %.0f bytes on average, written in %.1f s\n", dateien,
-                ordner, double(baum.bytes) / dateien,
-                bench::millisekunden(bench::Uhr::now() - schreiben_start) / 1000);
-
-    const Datenbaum datenbaum(anker);
+    const bench::Tagebuchbaum& baum = tagebuch->baum;
+    const Datenbaum datenbaum(tagebuch->anker);
     std::vector<double> zeiten_einer, zeiten_zwei, boden_zeiten;
     std::size_t zeichen = 0;
     // One round of each first, so all read from the page cache; then alternating.
@@ -160,10 +158,12 @@ int main(int argc, char** argv) {
         const Lauf einer = berechnen(datenbaum, 1);
         const Lauf zwei = berechnen(datenbaum, 2);
         long gelesen = 0;
-        const double boden_ms = bench::messen([&] { gelesen = boden_lesen(baum.traumordner, ordner); });
+        const double boden_ms =
+            bench::messen([&] { gelesen = boden_lesen(baum.traumordner, ordner); });
         if (einer.träume != dateien || zwei.träume != dateien || gelesen != dateien) {
-            std::fprintf(stderr, "wrong result: %ld and %ld dreams counted, floor read %ld files; "
-                                 "expected %d\n",
+            std::fprintf(stderr,
+                         "wrong result: %ld and %ld dreams counted, floor read %ld files; "
+                         "expected %d\n",
                          einer.träume, zwei.träume, gelesen, dateien);
             return 1;
         }
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         }
     }
     const double boden_ms = bench::median(boden_zeiten);
-    std::printf("%zu different dream signs\n", zeichen);
+    std::printf("%zu different dream signs (%s)\n", zeichen, form.c_str());
     std::printf("medians of %d rounds\n", runden);
     const auto zeile = [&](const char* was, double ms) {
         std::printf("%-30s %8.1f ms   / floor %5.2f\n", was, ms, ms / boden_ms);

@@ -5,6 +5,7 @@
 #include "store/codecs.h"
 #include "store/date_form.h"
 #include "store/dream_entry.h"
+#include "support/fixture_dreams.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,12 @@
 
 namespace velmora::test {
 
-struct Überblickstraum {
-    const char* pfad; // folder/file below the dream tree
-    std::array<const char*, 7> felder;
-};
-
 // The diary of "Anna" that the overview's tests read, "today" being Sunday 5.5.2024: runs across
 // a year's end and a month's end, two dreams on one day, the first and the day before the first
 // of the last twelve weeks, an undated dream, a type that is none of the list, an intensity that
 // is no number, signs in several spellings.
-inline const std::array<Überblickstraum, 12>& überblicksträume() {
-    static const std::array<Überblickstraum, 12> träume = {{
+inline const std::array<Fixtraum, 12>& überblicksträume() {
+    static const std::array<Fixtraum, 12> träume = {{
         {"Alb/vorher.exe",
          {"30.12.2023", "Samstag", "Präluzider Traum", "6", "Angst", "Wasser",
           "Wasser überall, das Haus schwamm."}},
@@ -66,14 +62,6 @@ inline const std::array<Überblickstraum, 12>& überblicksträume() {
 
 inline const Kalendertag überblick_heute{2024, 5, 5};
 
-inline std::string kodierte_felder(const std::array<const char*, 7>& felder) {
-    std::string inhalt;
-    for (const char* feld : felder) {
-        inhalt += encode(cp1252(feld)).text + "\r\n";
-    }
-    return inhalt;
-}
-
 // The diary written into `p`: three folders of the list, the dreams above, a damaged file, a
 // file that is no dream, a link to a dream outside the tree and a pipe.
 inline void überblickstagebuch_anlegen(const TempProgrammordner& p) {
@@ -85,7 +73,7 @@ inline void überblickstagebuch_anlegen(const TempProgrammordner& p) {
     p.datei("Raderez/Anna/Anna.exe", "profil");
     p.datei("Raderez/Anna/Ordner.exe", "Alb\r\nKlar\r\nWach\r\n");
     const std::string traumordner = "Raderez/Anna/Traumordner/";
-    for (const Überblickstraum& traum : überblicksträume()) {
+    for (const Fixtraum& traum : überblicksträume()) {
         p.datei(traumordner + traum.pfad, kodierte_felder(traum.felder));
     }
     p.datei(traumordner + "Wach/kaputt.exe", encode("1.5.2024").text + "\r\nb\r\nc\r\n");

@@ -85,14 +85,6 @@ class Ueberblicksfenster : public test::Bibliothek {
         return titel;
     }
 
-    static void doppelklick(QTableView& tabelle, int zeile) {
-        const QModelIndex index = tabelle.model()->index(zeile, 0);
-        tabelle.scrollTo(index);
-        const QPoint mitte = tabelle.visualRect(index).center();
-        QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
-    }
-
     std::map<std::string, std::string> abbild() const {
         return test::baum_abbild(p.unter("Raderez"));
     }

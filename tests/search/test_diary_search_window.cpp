@@ -103,14 +103,6 @@ class Tagebuchsuchfenster : public test::Bibliothek {
         }
         return texte;
     }
-
-    static void doppelklick(QTableView& tabelle, int zeile) {
-        const QModelIndex index = tabelle.model()->index(zeile, 0);
-        tabelle.scrollTo(index);
-        const QPoint mitte = tabelle.visualRect(index).center();
-        QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
-    }
 };
 
 using Spalte = Ergebnisspalte;
