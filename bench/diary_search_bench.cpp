@@ -15,6 +15,7 @@
 #include "store/data_tree.h"
 
 #include "bench_tree.h"
+#include "diary_tree.h"
 #include "floor_search.h"
 
 #include "platform/file_system.h"
@@ -23,14 +24,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,98 +42,6 @@ namespace fs = std::filesystem;
 constexpr const char* benutzer = "Bench";
 constexpr const char* anfrage_text = "haus MEER";
 constexpr const char* erstes_wort = "Haus";
-
-const char* const wörter[] = {
-    "Ich",    "flog",   "über",   "einen",  "See",    "und",       "sah",     "den",
-    "Mond",   "Wald",   "Treppe", "Schule", "Bruder", "plötzlich", "merkte",  "ich",
-    "dass",   "es",     "ein",    "Traum",  "war",    "Wasser",    "Fenster", "hell",
-    "dunkel", "Straße", "Zug",    "Brücke", "Hund",   "Garten",    "Katze",   "laufen",
-};
-const char* const arten[] = {"Klartraum", "Trübtraum", "Präluzider Traum"};
-
-std::string text_aus(std::mt19937& zufall, std::size_t länge) {
-    std::string text;
-    while (text.size() < länge) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += cp1252(wörter[zufall() % std::size(wörter)]);
-    }
-    return text;
-}
-
-// Dream `i`: every fourth holds "Haus" and the sea in some letter case, so the query finds it;
-// of the others, some hold only the sea and some only "haus", so both words must be looked for.
-std::string traumdatei(std::mt19937& zufall, int i) {
-    std::string beschreibung = text_aus(zufall, 860);
-    const auto einfügen = [&](const std::string& wort) {
-        const std::size_t stelle = beschreibung.find(' ', zufall() % beschreibung.size());
-        beschreibung.insert(stelle == std::string::npos ? beschreibung.size() : stelle, " " + wort);
-    };
-    const char* const meere[] = {"Meer", "meer", "MEER", "Meeresrauschen"};
-    if (i % 4 == 0) {
-        einfügen("Haus");
-        einfügen(meere[(i / 4) % 4]);
-    } else if (i % 8 == 1) {
-        einfügen("Meer");
-    } else if (i % 8 == 3) {
-        einfügen("haus");
-    }
-    const std::string felder[] = {std::to_string(1 + i % 28) + "." + std::to_string(1 + i % 12) +
-                                      "." + std::to_string(2000 + i % 20),
-                                  "Montag",
-                                  cp1252(arten[i % 3]),
-                                  std::to_string(i % 11),
-                                  "Freude",
-                                  text_aus(zufall, 20),
-                                  beschreibung};
-    std::string inhalt;
-    for (const auto& feld : felder) {
-        inhalt += encode(feld).text + "\r\n";
-    }
-    return inhalt;
-}
-
-struct Baum {
-    fs::path traumordner; // native
-    long treffer = 0;     // dreams the query finds
-    long treffer_typ = 0; // ... and of them the lucid ones
-    std::size_t bytes = 0;
-};
-
-// Plain writes, no sync: the tree is there in seconds.
-Baum baum_schreiben(const fs::path& programmordner, int dateien, int ordner) {
-    Baum baum;
-    const fs::path benutzerordner = programmordner / "Raderez" / benutzer;
-    baum.traumordner = benutzerordner / "Traumordner";
-    fs::create_directories(baum.traumordner);
-    std::string liste;
-    for (int o = 0; o < ordner; ++o) {
-        const std::string name = "Ordner_" + std::to_string(o);
-        fs::create_directory(baum.traumordner / name);
-        liste += name + "\r\n";
-    }
-    if (std::FILE* f = std::fopen((benutzerordner / "Ordner.exe").c_str(), "wb")) {
-        std::fwrite(liste.data(), 1, liste.size(), f);
-        std::fclose(f);
-    }
-    std::mt19937 zufall(2008);
-    for (int i = 0; i < dateien; ++i) {
-        const std::string inhalt = traumdatei(zufall, i);
-        baum.bytes += inhalt.size();
-        baum.treffer += i % 4 == 0 ? 1 : 0;
-        baum.treffer_typ += i % 4 == 0 && i % 3 == 0 ? 1 : 0;
-        // Titles without the query's words, which the search looks for in titles too.
-        char name[32];
-        std::snprintf(name, sizeof name, "%06d_traum.exe", i);
-        const fs::path datei = baum.traumordner / ("Ordner_" + std::to_string(i % ordner)) / name;
-        if (std::FILE* f = std::fopen(datei.c_str(), "wb")) {
-            std::fwrite(inhalt.data(), 1, inhalt.size(), f);
-            std::fclose(f);
-        }
-    }
-    return baum;
-}
 
 struct Lauf {
     double ms = 0;
@@ -208,23 +115,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
+    const auto tagebuch = bench::benchtagebuch_anlegen(benutzer, dateien, ordner);
+    if (!tagebuch) {
         return 1;
     }
-    const std::string anker = dateisystem::anker_setzen(temp.path().toStdString());
-    const auto schreiben_start = bench::Uhr::now();
-    const Baum baum = baum_schreiben(dateisystem::auflösen(anker), dateien, ordner);
-    // Once for the whole tree: the system would otherwise write it out while the rounds run.
-    ::sync();
-    std::printf("%d dream files in %d folders, %.0f bytes on average, written in %.1f s\n", dateien,
-                ordner, double(baum.bytes) / dateien,
-                bench::millisekunden(bench::Uhr::now() - schreiben_start) / 1000);
-    std::printf("query \"%s\": %ld dreams, %ld of them lucid\n", anfrage_text, baum.treffer,
-                baum.treffer_typ);
+    const bench::Tagebuchbaum& baum = tagebuch->baum;
+    std::printf("query \"%s\": %ld dreams, %ld of them lucid\n", anfrage_text,
+                baum.mit_haus_und_meer, baum.davon_klarträume);
 
-    const Datenbaum datenbaum(anker);
+    const Datenbaum datenbaum(tagebuch->anker);
     Suchanfrage ohne_filter;
     ohne_filter.wörter = anfrage_text;
     Suchanfrage mit_filter = ohne_filter;
@@ -248,17 +147,17 @@ int main(int argc, char** argv) {
         rg_ms = bench::messen([&] {
             rg_treffer = bench::boden_laufen({"rg", "-l", "-F", "--", muster, ziel});
         });
-        if (lauf.treffer != baum.treffer || einer.treffer != baum.treffer ||
-            gefiltert.treffer != baum.treffer_typ || lauf.ordner != ordner ||
-            grep_treffer != baum.treffer) {
+        if (lauf.treffer != baum.mit_haus_und_meer || einer.treffer != baum.mit_haus_und_meer ||
+            gefiltert.treffer != baum.davon_klarträume || lauf.ordner != ordner ||
+            grep_treffer != baum.mit_haus_und_meer) {
             std::fprintf(stderr,
                          "wrong result: search %ld (1 thread %ld), with filter %ld, folders %ld, "
                          "grep %ld; expected %ld, %ld, %d\n",
                          lauf.treffer, einer.treffer, gefiltert.treffer, lauf.ordner, grep_treffer,
-                         baum.treffer, baum.treffer_typ, ordner);
+                         baum.mit_haus_und_meer, baum.davon_klarträume, ordner);
             return 1;
         }
-        if (rg_treffer != baum.treffer) {
+        if (rg_treffer != baum.mit_haus_und_meer) {
             rg_da = false;
         }
         if (runde > 0) {
@@ -299,9 +198,9 @@ int main(int argc, char** argv) {
     std::vector<double> fenster_zeiten, fenster_erste;
     for (int runde = 0; runde <= runden; ++runde) {
         const Fensterlauf lauf = im_fenster(sitzung, öffner);
-        if (lauf.zeilen != baum.treffer) {
+        if (lauf.zeilen != baum.mit_haus_und_meer) {
             std::fprintf(stderr, "wrong result in the window: %d rows, expected %ld\n", lauf.zeilen,
-                         baum.treffer);
+                         baum.mit_haus_und_meer);
             return 1;
         }
         if (runde > 0) {

@@ -60,4 +60,19 @@ std::string traumtabelle(const std::vector<Exportordner>& ordner) {
     return tabelle;
 }
 
+std::string traumzeichentabelle(const std::vector<Traumzeichenzeile>& zeichen) {
+    std::string tabelle = "\xEF\xBB\xBF";
+    zeile(tabelle, {"Traumzeichen", "Träume", "Klarträume", "Präluzide Träume", "Anteil luzid (%)",
+                    "Erstes Datum", "Letztes Datum"});
+    const auto datum = [](const std::optional<Kalendertag>& tag) {
+        return tag ? iso_datum(*tag) : std::string();
+    };
+    for (const Traumzeichenzeile& z : zeichen) {
+        zeile(tabelle, {zu_utf8(z.zeichen), std::to_string(z.träume), std::to_string(z.klarträume),
+                        std::to_string(z.präluzid), std::to_string(z.luzid_prozent()),
+                        datum(z.erstes), datum(z.letztes)});
+    }
+    return tabelle;
+}
+
 } // namespace velmora

@@ -4,7 +4,9 @@
 #include "export/diary_html.h"
 #include "platform/file_system.h"
 #include "platform/write_folder.h"
+#include "store/dream_values.h"
 #include "store/picture_file.h"
+#include "store/sign_inventory.h"
 
 #include <map>
 
@@ -73,6 +75,8 @@ class Export {
             ++bericht.beschädigt;
             return true;
         }
+        traumzeichen.traum(traum.eintrag->traumzeichen, traumart_von(traum.eintrag->traumart),
+                           traum.tag);
         const auto bild = bild_ablegen(traum);
         if (!bild) {
             return false;
@@ -89,6 +93,7 @@ class Export {
     }
 
     Exportbericht bericht;
+    Traumzeicheninventar traumzeichen;
 
   private:
     // Two dreams of one title share one picture file, and so one PNG. nullopt on a failed write.
@@ -162,7 +167,9 @@ Exportbericht tagebuch_exportieren(const Datenbaum& baum, std::string_view benut
         nach_datum_ordnen(o.träume);
     }
     if (!ablage->schreiben("index.html", inhaltsseite(benutzer, ordner, heute)) ||
-        !ablage->schreiben("traeume.csv", traumtabelle(ordner))) {
+        !ablage->schreiben("traeume.csv", traumtabelle(ordner)) ||
+        !ablage->schreiben("traumzeichen.csv",
+                           traumzeichentabelle(export_.traumzeichen.zeilen()))) {
         return ende(Exportausgang::schreibfehler);
     }
     // Once for the whole export, before the user is told it is complete.

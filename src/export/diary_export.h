@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// Writing an export: the index, a page for each dream, its picture as PNG and the table, into a
+// Writing an export: the index, a page for each dream, its picture as PNG and the tables, into a
 // folder made for it. The data tree is only read.
 namespace velmora {
 
@@ -39,7 +39,7 @@ struct Exportbericht {
 };
 
 // Exports the dreams of `ordner` (as tagebuch_auflisten gives them) into `exportordner`, a new
-// empty folder. Every file is written whole under a new name; the index and the table come last,
+// empty folder. Every file is written whole under a new name; the index and the tables come last,
 // so a stopped export has none, nor any temporary file of ours. Everything reaches the disk in one
 // sync at the end, before the export counts as complete.
 Exportbericht tagebuch_exportieren(const Datenbaum& baum, std::string_view benutzer,

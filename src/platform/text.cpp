@@ -273,6 +273,55 @@ bool gleich_ohne_fall(std::string_view a, std::string_view b) {
 
 namespace {
 
+// The letters of Windows-1252 with a mark by their base letters, small as klein() leaves them;
+// empty for any other character.
+std::string_view grundbuchstaben(char c) {
+    // 0xE0 to 0xFF: "à" to "ÿ", with "÷" among them.
+    constexpr std::array<std::string_view, 32> ab_e0 = {
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0xE0) {
+        return ab_e0[u - 0xE0];
+    }
+    switch (u) {
+    case 0x9A:
+        return "s"; // š
+    case 0x9C:
+        return "oe"; // œ
+    case 0x9E:
+        return "z"; // ž
+    case 0xDF:
+        return "ss";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::string sortierschlüssel(std::string_view cp1252) {
+    const std::string klein_text = klein(cp1252);
+    std::string schlüssel;
+    schlüssel.reserve(3 * cp1252.size() + 2);
+    for (char c : klein_text) {
+        const std::string_view grund = grundbuchstaben(c);
+        if (grund.empty()) {
+            schlüssel += c;
+        } else {
+            schlüssel += grund;
+        }
+    }
+    // The zero byte ends each part: a text that is the beginning of another sorts first.
+    schlüssel += '\0';
+    schlüssel += klein_text;
+    schlüssel += '\0';
+    schlüssel += cp1252;
+    return schlüssel;
+}
+
+namespace {
+
 // FNV-1a: quick, and a rare false match only makes a pass skip a file it could have renamed.
 constexpr std::uint64_t fnv_anfang = 14695981039346656037ull;
 constexpr std::uint64_t fnv_faktor = 1099511628211ull;

@@ -36,6 +36,12 @@ std::string klein(std::string_view cp1252);
 std::string gross(std::string_view cp1252);
 bool gleich_ohne_fall(std::string_view a, std::string_view b);
 
+// A key that orders texts as a German reader expects, when keys are compared byte by byte: by
+// their letters without regard to case and accents ("ä" as "a", "ß" as "ss"), then by case-free
+// spelling, then by the exact text. For long lists, where a collation per comparison costs too
+// much.
+std::string sortierschlüssel(std::string_view cp1252);
+
 // A fingerprint of a name without regard to letter case: names equal without regard to case have
 // equal fingerprints. For sets of many names, where comparing strings would cost too much.
 std::uint64_t fingerabdruck_ohne_fall(std::string_view cp1252);

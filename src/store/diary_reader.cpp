@@ -148,14 +148,30 @@ struct Stück {
     long keine_träume = 0;
 };
 
+// A file found to be a dream file, as the reader hands it over.
+void traum_füllen(GelesenerTraum& traum, const Stück& stück, const Fund& fund,
+                  const std::vector<std::string>& ordner) {
+    traum.ordner_nummer = stück.ordner_nummer;
+    traum.ordner = ordner[stück.ordner_nummer];
+    traum.datei_nummer = fund.datei;
+    traum.dateiname = stück.ordner->dateien[fund.datei];
+    for (std::size_t w = 0; w < traum.gespeichert.size(); ++w) {
+        traum.gespeichert[w] = std::string_view(stück.daten)
+                                   .substr(fund.grenzen[w], fund.grenzen[w + 1] - fund.grenzen[w]);
+    }
+}
+
 // The reading of one thread: its buffers live as long as the thread reads.
 class Dateileser {
   public:
     // `halt` is asked before each line: a huge file is left as soon as the reading stops.
-    explicit Dateileser(std::function<bool()> halt)
+    // `nebenher` is the reader's own, told the thread's number.
+    Dateileser(std::function<bool()> halt, const Tagebuchleser& leser, int faden,
+               const std::vector<std::string>& ordner)
         : halt_(std::move(halt)), empfänger_([this](std::optional<std::string_view> z) {
               return !halt_() && zeilen_.zeile(z);
-          }) {}
+          }),
+          leser_(leser), faden_(faden), ordner_(ordner) {}
 
     void lesen(Stück& stück) {
         if (!stück.ordner) {
@@ -174,6 +190,11 @@ class Dateileser {
                 continue;
             }
             stück.funde.push_back({i, *grenzen});
+            if (leser_.nebenher) {
+                // Now, while the piece's data holds still: the next file may move it.
+                traum_füllen(traum_, stück, stück.funde.back(), ordner_);
+                leser_.nebenher(traum_, faden_);
+            }
         }
     }
 
@@ -181,6 +202,10 @@ class Dateileser {
     std::function<bool()> halt_;
     Traumzeilen zeilen_;
     dateisystem::Zeilenempfänger empfänger_;
+    const Tagebuchleser& leser_;
+    int faden_;
+    const std::vector<std::string>& ordner_;
+    GelesenerTraum traum_;
 };
 
 // One reading of the diary. The calling thread lists the folders, reads as one of the threads
@@ -198,11 +223,11 @@ class Durchgang {
     Tagebuchstand laufen() {
         const int fäden = std::clamp(leser_.fäden, 1, meiste_fäden);
         for (int i = 1; i < fäden; ++i) {
-            helfer_.emplace_back([this] { helfen(); });
+            helfer_.emplace_back([this, i] { helfen(i); });
         }
         // The calling thread may ask the caller's own question; the helpers see its answer.
-        Dateileser eigener(
-            [this] { return stopp_.load(std::memory_order_relaxed) || abbrechen(); });
+        Dateileser eigener([this] { return stopp_.load(std::memory_order_relaxed) || abbrechen(); },
+                           leser_, 0, ordner_);
         std::unique_lock sperre(m_);
         for (;;) {
             if (!stücke_.empty() && stücke_.front().fertig) {
@@ -266,8 +291,9 @@ class Durchgang {
 
     bool abbrechen() const { return leser_.abbrechen && leser_.abbrechen(); }
 
-    void helfen() {
-        Dateileser leser([this] { return stopp_.load(std::memory_order_relaxed); });
+    void helfen(int faden) {
+        Dateileser leser([this] { return stopp_.load(std::memory_order_relaxed); }, leser_, faden,
+                         ordner_);
         std::unique_lock sperre(m_);
         for (;;) {
             arbeit_.wait(sperre, [this] { return stopp_.load() || nehmbar(); });
@@ -336,19 +362,11 @@ class Durchgang {
     // Hands the dreams of a piece over; false when the reading is to stop.
     bool abgeben(const Stück& stück) {
         GelesenerTraum traum;
-        traum.ordner_nummer = stück.ordner_nummer;
-        traum.ordner = ordner_[stück.ordner_nummer];
         for (const Fund& fund : stück.funde) {
             if (abbrechen()) {
                 return false;
             }
-            traum.datei_nummer = fund.datei;
-            traum.dateiname = stück.ordner->dateien[fund.datei];
-            for (std::size_t w = 0; w < traum.gespeichert.size(); ++w) {
-                traum.gespeichert[w] =
-                    std::string_view(stück.daten)
-                        .substr(fund.grenzen[w], fund.grenzen[w + 1] - fund.grenzen[w]);
-            }
+            traum_füllen(traum, stück, fund, ordner_);
             ++stand_.träume;
             ++stand_.dateien;
             if (leser_.traum) {

@@ -65,6 +65,12 @@ struct Tagebuchleser {
     // How many threads read files. The three calls above come on the calling thread alone, one
     // at a time and in the order given, however many threads read.
     int fäden = 1;
+    // Optional: each dream file on the thread that read it, as soon as it is read and before it
+    // comes to `traum`: for work whose order does not matter, which then runs on every reading
+    // thread at once. `faden` tells the thread, 0 (the calling one) to fäden - 1; the calls of one
+    // thread come one at a time. A file read just before the reading stops may come here and
+    // never to `traum`.
+    std::function<void(const GelesenerTraum&, int faden)> nebenher;
 };
 
 // Reads the dream tree of `benutzer`. Only plain files are read: no link, pipe, device or

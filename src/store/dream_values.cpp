@@ -1,29 +1,11 @@
 #include "store/dream_values.h"
 
 #include "platform/text.h"
+#include "store/entry_lists.h"
 
 #include <charconv>
 
 namespace velmora {
-namespace {
-
-bool ist_trennzeichen(char c) {
-    return c == ',' || c == ';' || c == '&';
-}
-
-// Whether the word "und" (letter case ignored) stands at `stelle` between blanks or the ends.
-bool und_bei(std::string_view text, std::size_t stelle) {
-    constexpr std::string_view und = "und";
-    if (stelle + und.size() > text.size() ||
-        !gleich_ohne_fall(text.substr(stelle, und.size()), und)) {
-        return false;
-    }
-    const std::size_t ende = stelle + und.size();
-    return (stelle == 0 || ist_leerraum(text[stelle - 1])) &&
-           (ende == text.size() || ist_leerraum(text[ende]));
-}
-
-} // namespace
 
 bool ist_leerraum(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
@@ -52,28 +34,38 @@ std::optional<int> intensitätswert(std::string_view stimmung) {
     return wert;
 }
 
-std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen) {
-    std::vector<std::string> zeichen;
-    const auto abschließen = [&](std::string_view teil) {
-        if (const std::string_view kern = ohne_rand(teil); !kern.empty()) {
-            zeichen.emplace_back(kern);
+void traumzeichen_durchgehen(std::string_view traumzeichen,
+                             const std::function<void(std::string_view)>& zeichen) {
+    constexpr std::string_view und = " und ";
+    for (;;) {
+        const std::size_t trenner = traumzeichen.find(und);
+        if (const std::string_view kern = ohne_rand(traumzeichen.substr(0, trenner));
+            !kern.empty()) {
+            zeichen(kern);
         }
-    };
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < traumzeichen.size();) {
-        if (ist_trennzeichen(traumzeichen[i])) {
-            abschließen(traumzeichen.substr(anfang, i - anfang));
-            anfang = ++i;
-        } else if (und_bei(traumzeichen, i)) {
-            abschließen(traumzeichen.substr(anfang, i - anfang));
-            i += 3;
-            anfang = i;
-        } else {
-            ++i;
+        if (trenner == std::string_view::npos) {
+            return;
+        }
+        // The blank after "und" may also begin the next " und ": "A und und B" is "A" and "B".
+        traumzeichen.remove_prefix(trenner + und.size() - 1);
+    }
+}
+
+std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen) {
+    std::vector<std::string> liste;
+    traumzeichen_durchgehen(traumzeichen, [&](std::string_view z) { liste.emplace_back(z); });
+    return liste;
+}
+
+Traumart traumart_von(std::string_view traumart) {
+    const std::string_view kern = ohne_rand(traumart);
+    const auto& arten = traumarten();
+    for (std::size_t i = 0; i < arten.size(); ++i) {
+        if (gleich_ohne_fall(kern, arten[i])) {
+            return static_cast<Traumart>(i);
         }
     }
-    abschließen(traumzeichen.substr(anfang));
-    return zeichen;
+    return Traumart::andere;
 }
 
 } // namespace velmora

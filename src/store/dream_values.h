@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,23 @@ std::string_view ohne_rand(std::string_view text);
 // for an empty field, for text and for numbers outside the scale.
 std::optional<int> intensitätswert(std::string_view stimmung);
 
-// The signs of the dream-sign field, in their order, each without blanks at either end: the
-// editor asks for several signs to be joined by "und", and commas, semicolons and "&" (which it
-// refuses to be typed, but which can be pasted) separate as well. Empty signs are left out.
+// The signs of the dream-sign field, in their order: the field split at " und " (the word in
+// small letters between two blanks, as the editor asks signs to be joined), each sign without
+// space at either end; empty signs are left out. Everything else, a comma included, is part of a
+// sign: the inventory counts signs this way, and a search for one of its signs must find exactly
+// the dreams it counted.
 std::vector<std::string> traumzeichen_liste(std::string_view traumzeichen);
+// The same signs handed to `zeichen` one by one, as views into `traumzeichen`: for counting the
+// signs of many dreams without a list for each.
+void traumzeichen_durchgehen(std::string_view traumzeichen,
+                             const std::function<void(std::string_view)>& zeichen);
+
+// The dream type by the editor's list, blanks at either end and letter case ignored.
+enum class Traumart { trübtraum, präluzid, klartraum, andere };
+Traumart traumart_von(std::string_view traumart);
+// "Präluzider Traum" and "Klartraum": the dreamer knew, or nearly knew, that he dreamt.
+inline bool luzid(Traumart art) {
+    return art == Traumart::präluzid || art == Traumart::klartraum;
+}
 
 } // namespace velmora

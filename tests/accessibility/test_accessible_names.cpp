@@ -4,6 +4,7 @@
 #include "editor/ui/form1.h"
 #include "export/ui/export_start.h"
 #include "library/ui/form3.h"
+#include "overview/ui/overview_window.h"
 #include "pictures/ui/bild.h"
 #include "pictures/ui/common_dialog_form.h"
 #include "platform/ui/qt_dialogs.h"
@@ -26,12 +27,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -72,11 +76,12 @@ bool liegt_in(const QWidget* element, const std::vector<QWidget*>& behälter) {
 }
 
 // Part of another control: the line edit of a combo box, the scroll bars of a list, the menu
-// bar's button for the menus that find no room.
+// bar's button for the menus that find no room, the tab bar's buttons for the tabs that find none.
 bool ist_teil(const QWidget* element) {
     for (const QWidget* w = element->parentWidget(); w; w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QMenuBar*>(w)) {
+            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QMenuBar*>(w) ||
+            qobject_cast<const QTabBar*>(w)) {
             return true;
         }
     }
@@ -201,6 +206,19 @@ class Vorleser : public ::testing::Test {
         return suche;
     }
 
+    // The overview of the empty diary, "today" being 5.5.2024, its reading done and the page
+    // `seite` shown.
+    QWidget& überblick_zeigen(int seite) {
+        Überblick* ü = sitzung.geladen<Überblick>();
+        if (!ü) {
+            ü = &überblick_öffnen(sitzung, zeigen<Form3>(), Kalendertag{2024, 5, 5});
+            ü->abwarten();
+        }
+        ü->seiten_tab->setCurrentIndex(seite);
+        QApplication::processEvents();
+        return *ü;
+    }
+
     using Prüfung = std::function<void(QWidget&)>;
     // A window that stays open until the test ends.
     static std::function<void(const Prüfung&)> offen(std::function<QWidget&()> zeigen) {
@@ -259,6 +277,7 @@ class Vorleser : public ::testing::Test {
               {QStringLiteral("Command4"), QStringLiteral("Traum umbenennen")},
               {QStringLiteral("Command2"), QStringLiteral("Traum ansehen")},
               {QStringLiteral("Command5"), QStringLiteral("Statistiken")},
+              {QStringLiteral("überblick_cmd"), QStringLiteral("Überblick")},
               {QStringLiteral("exportieren_cmd"), QStringLiteral("Tagebuch exportieren")},
               {QStringLiteral("durchsuchen_cmd"), QStringLiteral("Tagebuch durchsuchen")},
               {QStringLiteral("Command1"), QStringLiteral("Programm beenden")}},
@@ -326,6 +345,12 @@ class Vorleser : public ::testing::Test {
              }},
             {"Statistiken", offen([this]() -> QWidget& { return zeigen<Statistiken>(); }),
              diagrammnamen()},
+            {"Überblick, Traumzeichen", offen([this]() -> QWidget& { return überblick_zeigen(0); }),
+             überblicksnamen()},
+            {"Überblick, Verlauf", offen([this]() -> QWidget& { return überblick_zeigen(1); }),
+             überblicksnamen()},
+            {"Überblick, Gewohnheiten", offen([this]() -> QWidget& { return überblick_zeigen(2); }),
+             überblicksnamen()},
             {"Form2, Schritt 1", offen([this]() -> QWidget& { return suche_zeigen(1); }),
              suchnamen(QStringLiteral("Das Wort ' ' wurde in folgenden Traumdateien gefunden:")),
              suchhelfer},
@@ -398,6 +423,38 @@ class Vorleser : public ::testing::Test {
         };
         for (int tag = 1; tag <= 31; ++tag) {
             namen[QStringLiteral("punkt(%1)").arg(tag)] = QStringLiteral("Tag %1").arg(tag);
+        }
+        return namen;
+    }
+
+    // The overview of an empty diary on 5.5.2024: each bar is announced with its numbers.
+    static std::map<QString, QString> überblicksnamen() {
+        std::map<QString, QString> namen{
+            {QStringLiteral("filter_txt"), QStringLiteral("Filter")},
+            {QStringLiteral("traumzeichen_tbl"), QStringLiteral("Traumzeichen")},
+            {QStringLiteral("suchen_cmd"), QStringLiteral("Träume suchen")},
+            {QStringLiteral("jahr_cmb"), QStringLiteral("Jahr")},
+            {QStringLiteral("monate_tbl"), QStringLiteral("Träume je Monat als Tabelle")},
+            {QStringLiteral("arten_tbl"), QStringLiteral("Träume je Traumart")},
+            {QStringLiteral("wörter_tbl"), QStringLiteral("Häufigste Wörter")},
+            {QStringLiteral("abbrechen_cmd"), QStringLiteral("Abbrechen")},
+            {QStringLiteral("neu_cmd"), QStringLiteral("Neu einlesen")},
+            {QStringLiteral("schließen_cmd"), QStringLiteral("Schließen")},
+        };
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        for (int monat = 1; monat <= 12; ++monat) {
+            namen[QStringLiteral("monat(%1)").arg(monat)] =
+                QStringLiteral("%1 2024: 0 Träume, davon 0 luzid")
+                    .arg(deutsch.standaloneMonthName(monat));
+        }
+        for (int woche = 1; woche <= 12; ++woche) {
+            const QDate montag = QDate(2024, 2, 12).addDays(7 * (woche - 1));
+            const QDate sonntag = montag.addDays(6);
+            namen[QStringLiteral("woche(%1)").arg(woche)] =
+                QStringLiteral("Woche %1, %2 bis %3: 0 Träume, davon 0 luzid")
+                    .arg(montag.weekNumber())
+                    .arg(montag.toString(QStringLiteral("d.M.")),
+                         sonntag.toString(QStringLiteral("d.M.yyyy")));
         }
         return namen;
     }

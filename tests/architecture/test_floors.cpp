@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> subsysteme = {"profiles", "cloaking", "library", "editor", "search",
-                                          "chart",    "pictures", "repair",  "export"};
+                                          "chart",    "pictures", "repair",  "export", "overview"};
 
 bool ist_fensterordner(const std::string& ordner) {
     return ordner.size() > 3 && ordner.ends_with("/ui");

@@ -191,6 +191,27 @@ TEST_F(Export, TheTableParsesBackToTheSameValuesInTheOrderOfTheIndex) {
     }
 }
 
+TEST_F(Export, TheSignTableCountsEachSignOfTheReadableDreamsWithItsLucidShareAndDates) {
+    const fs::path ordner = exportieren();
+    const QByteArray tabelle = datei_inhalt(ordner / "traumzeichen.csv");
+    ASSERT_TRUE(tabelle.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(tabelle.endsWith("\r\n"));
+    using Satz = std::vector<std::string>;
+    // Each sign of one dream: in German order. A comma is part of a sign; a date that names no
+    // day leaves its sign without dates; the damaged dream and the dream without signs add none.
+    EXPECT_EQ(csv_lesen(tabelle.mid(3).toStdString()),
+              (std::vector<Satz>{
+                  {"Traumzeichen", "Träume", "Klarträume", "Präluzide Träume", "Anteil luzid (%)",
+                   "Erstes Datum", "Letztes Datum"},
+                  {"Absturz", "1", "0", "0", "0", "2010-01-02", "2010-01-02"},
+                  {"Fliegen", "1", "1", "0", "100", "2008-03-05", "2008-03-05"},
+                  {"Streit", "1", "0", "0", "0", "2009-01-01", "2009-01-01"},
+                  {"Uhr", "1", "1", "0", "100", "", ""},
+                  {"Wände", "1", "1", "0", "100", "2008-03-05", "2008-03-05"},
+                  {"Wasser, viel Wasser", "1", "0", "0", "0", "2008-03-01", "2008-03-01"},
+              }));
+}
+
 TEST_F(Export, APictureBecomesOnePngOfItsSizeForTheDreamsOfItsTitle) {
     // A picture file that holds no picture is counted and left out.
     p.datei(benutzerpfad("Bilder/see.exe"), "kein Bild");
@@ -321,6 +342,7 @@ TEST_F(Export, StoppingEndsTheExportAtOnceWithoutIndexOrTable) {
     EXPECT_EQ(gemeldet, (std::vector<std::pair<int, int>>{{0, 7}, {1, 7}, {2, 7}}));
     EXPECT_FALSE(fs::exists(ordner / "index.html"));
     EXPECT_FALSE(fs::exists(ordner / "traeume.csv"));
+    EXPECT_FALSE(fs::exists(ordner / "traumzeichen.csv"));
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "traeume"), fs::directory_iterator()),
               2);
 
@@ -360,7 +382,8 @@ TEST_F(Export, AWriteThatFailsIsReportedAndNeverTakenForSuccess) {
     std::uintmax_t größte_seite = fs::file_size(probe / "stil.css");
     for (const auto& eintrag : fs::recursive_directory_iterator(probe)) {
         if (eintrag.is_regular_file() && eintrag.path().filename() != "index.html" &&
-            eintrag.path().filename() != "traeume.csv") {
+            eintrag.path().filename() != "traeume.csv" &&
+            eintrag.path().filename() != "traumzeichen.csv") {
             größte_seite = std::max(größte_seite, eintrag.file_size());
         }
     }

@@ -47,7 +47,7 @@ class Exportknopf : public Tagebuch {
     Sitzung sitzung{Datenbaum(p.pfad()), dialoge, [] {}};
 };
 
-TEST_F(Exportknopf, StandsBesideTheChartAndFollowsItInTheTabOrder) {
+TEST_F(Exportknopf, StandsInTheRowOfTheChartAndFollowsTheOverviewInTheTabOrder) {
     Form3& f = öffnen();
     QPushButton* knopf = f.exportieren_cmd;
     EXPECT_EQ(knopf->text(), QStringLiteral("Tagebuch exportieren…"));
@@ -55,12 +55,12 @@ TEST_F(Exportknopf, StandsBesideTheChartAndFollowsItInTheTabOrder) {
     EXPECT_TRUE(knopf->isVisible());
     EXPECT_EQ(knopf->geometry().top(), f.Command5->geometry().top());
     EXPECT_EQ(knopf->height(), f.Command5->height());
-    EXPECT_GT(knopf->geometry().left(), f.Command5->geometry().right());
+    EXPECT_GT(knopf->geometry().left(), f.überblick_cmd->geometry().right());
     EXPECT_LT(knopf->geometry().right(), f.Command1->geometry().left());
     EXPECT_GE(knopf->width(), knopf->sizeHint().width());
     EXPECT_EQ(knopf->styleSheet(), f.Command5->styleSheet());
 
-    QWidget* danach = f.Command5->nextInFocusChain();
+    QWidget* danach = f.überblick_cmd->nextInFocusChain();
     while (danach && !(danach->focusPolicy() & Qt::TabFocus)) {
         danach = danach->nextInFocusChain();
     }

@@ -99,6 +99,26 @@ TEST(Exportteile, AFieldThatASpreadsheetWouldRunAsAFormulaGetsAnApostropheInItsQ
     EXPECT_EQ(tabelle.substr(tabelle.size() - zeile.size()), zeile);
 }
 
+TEST(Exportteile, TheSignTableKeepsToTheSameRulesFormulaGuardIncluded) {
+    Traumzeicheninventar inventar;
+    inventar.traum("=1+1", Traumart::klartraum, Kalendertag{2008, 3, 5});
+    inventar.traum(cp1252("-Fallen und \"Tür\", zu und =1+1"), Traumart::präluzid,
+                   Kalendertag{2009, 1, 2});
+    inventar.traum("@Uhr", Traumart::trübtraum, std::nullopt);
+    EXPECT_EQ(traumzeichentabelle(inventar.zeilen()),
+              "\xEF\xBB\xBF"
+              "Traumzeichen,Träume,Klarträume,Präluzide Träume,Anteil luzid (%),Erstes Datum,"
+              "Letztes Datum\r\n"
+              "\"'=1+1\",2,1,1,100,2008-03-05,2009-01-02\r\n"
+              "\"\"\"Tür\"\", zu\",1,0,1,100,2009-01-02,2009-01-02\r\n"
+              "\"'-Fallen\",1,0,1,100,2009-01-02,2009-01-02\r\n"
+              "\"'@Uhr\",1,0,0,0,,\r\n");
+    // A diary without signs has the heading alone.
+    EXPECT_EQ(traumzeichentabelle({}), "\xEF\xBB\xBF"
+                                       "Traumzeichen,Träume,Klarträume,Präluzide Träume,"
+                                       "Anteil luzid (%),Erstes Datum,Letztes Datum\r\n");
+}
+
 TEST(Exportteile, FileNamesArePlainAsciiAndNeverGivenTwice) {
     Exportnamen namen;
     struct Fall {

@@ -9,6 +9,7 @@
 #include "support/temp_program_folder.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,16 @@ class Bibliothek : public ::testing::Test {
         liste.scrollToItem(eintrag);
         QTest::mouseClick(liste.viewport(), Qt::LeftButton, {},
                           liste.visualItemRect(eintrag).center());
+    }
+
+    // A click on the row and the second click that makes it a double click, as the window system
+    // sends them.
+    static void doppelklick(QTableView& tabelle, int zeile) {
+        const QModelIndex index = tabelle.model()->index(zeile, 0);
+        tabelle.scrollTo(index);
+        const QPoint mitte = tabelle.visualRect(index).center();
+        QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
     }
 
     static QStringList einträge(const QListWidget& liste) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace velmora;
 
 TEST(Text, EveryCodeSurvivesBothEdges) {
@@ -56,4 +58,27 @@ TEST(Text, LetterCaseCoversUmlautsAndLeavesTheRest) {
     EXPECT_TRUE(gleich_ohne_fall(cp1252("Jürgen"), cp1252("JÜRGEN")));
     EXPECT_FALSE(gleich_ohne_fall("Jurgen", cp1252("Jürgen")));
     EXPECT_FALSE(gleich_ohne_fall("abc", "abcd"));
+}
+
+TEST(Text, SortKeysOrderAsAGermanReaderExpects) {
+    // Each list is in the order its keys must give.
+    const std::vector<std::vector<const char*>> folgen = {
+        // Umlauts stand with their base letters, not after "z"; ß as "ss".
+        {"Apfel", "Ärger", "Baum", "Ofen", "Öl", "Zug"},
+        {"Masse", "Maße", "Massel"},
+        // Letter case only decides between otherwise equal texts, capitals first.
+        {"apfel", "Baum", "baum", "Zug"},
+        {"Ärger", "ärger"},
+        // A text before every text it begins.
+        {"Haus", "Haustür", "Hausübung"},
+        {"", "a"},
+    };
+    for (const auto& folge : folgen) {
+        SCOPED_TRACE(folge.front());
+        for (std::size_t i = 1; i < folge.size(); ++i) {
+            EXPECT_LT(sortierschlüssel(cp1252(folge[i - 1])), sortierschlüssel(cp1252(folge[i])))
+                << folge[i - 1] << " / " << folge[i];
+        }
+    }
+    EXPECT_EQ(sortierschlüssel("Haus"), sortierschlüssel("Haus"));
 }

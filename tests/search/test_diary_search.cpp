@@ -4,6 +4,7 @@
 #include "search/diary_search.h"
 #include "search/stored_case.h"
 #include "store/codecs.h"
+#include "support/fixture_dreams.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ namespace {
 
 using Namen = std::vector<std::string>;
 
-struct Fixtraum {
-    const char* pfad; // folder/file below the dream tree
-    std::array<const char*, 7> felder;
-};
+using test::Fixtraum;
 
 // A small diary of three folders: dates in and out of the calendar, every dream type, words in
 // every field and in every letter case.
@@ -52,14 +50,6 @@ Traumeintrag eintrag_aus(const std::array<const char*, 7>& felder) {
     return eintrag;
 }
 
-std::string kodiert(const std::array<const char*, 7>& felder) {
-    std::string inhalt;
-    for (const char* feld : felder) {
-        inhalt += encode(cp1252(feld)).text + "\r\n";
-    }
-    return inhalt;
-}
-
 class Tagebuchsuche_ : public ::testing::Test {
   protected:
     Tagebuchsuche_() {
@@ -69,13 +59,13 @@ class Tagebuchsuche_ : public ::testing::Test {
         p.datei("Raderez/Anna/Anna.exe", "profil");
         p.datei("Raderez/Anna/Ordner.exe", "Alb\r\nKlar\r\nWach\r\n");
         for (const Fixtraum& traum : träume) {
-            datei(traum.pfad, kodiert(traum.felder));
+            datei(traum.pfad, test::kodierte_felder(traum.felder));
         }
         // Two plain files that are no dreams, a link to a dream outside the tree and a pipe.
         datei("Wach/kaputt.exe", encode("Haus").text + "\r\nb\r\nc\r\n");
         datei("Wach/notizen.txt", "Einkaufsliste\r\n");
         p.ordner("draussen");
-        p.datei("draussen/fremd.exe", kodiert(träume[0].felder));
+        p.datei("draussen/fremd.exe", test::kodierte_felder(träume[0].felder));
         EXPECT_EQ(::symlink(p.unter("draussen/fremd.exe").c_str(), pfad("Wach/fremd.exe").c_str()),
                   0);
         EXPECT_EQ(::mkfifo(pfad("Wach/rohr.exe").c_str(), 0600), 0);
@@ -392,8 +382,8 @@ TEST_F(Tagebuchsuche_, TheExcerptOfALongDescriptionIsCutAsFromTheWhole) {
         SCOPED_TRACE(stelle);
         const std::string beschreibung =
             lang.substr(0, stelle) + "Zauberwort " + lang.substr(stelle);
-        datei("Klar/lang.exe", kodiert({"1.1.2001", "Montag", "Klartraum", "1", "Freude", "",
-                                        beschreibung.c_str()}));
+        datei("Klar/lang.exe", test::kodierte_felder({"1.1.2001", "Montag", "Klartraum", "1",
+                                                      "Freude", "", beschreibung.c_str()}));
         const auto gefunden = suchen(wörter("zauberwort"));
         ASSERT_EQ(gefunden.size(), 1u);
         EXPECT_EQ(gefunden.front().auszug,

@@ -103,14 +103,6 @@ class Tagebuchsuchfenster : public test::Bibliothek {
         }
         return texte;
     }
-
-    static void doppelklick(QTableView& tabelle, int zeile) {
-        const QModelIndex index = tabelle.model()->index(zeile, 0);
-        tabelle.scrollTo(index);
-        const QPoint mitte = tabelle.visualRect(index).center();
-        QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(tabelle.viewport(), Qt::LeftButton, {}, mitte);
-    }
 };
 
 using Spalte = Ergebnisspalte;
@@ -381,7 +373,10 @@ TEST_F(Tagebuchsuchfenster, AnyWindowCanOpenItWithASignAsFilterAndTheSearchStart
     öffnen();
     QWidget überblick;
     überblick.show();
-    Tagebuchsuche& s = tagebuchsuche_öffnen(sitzung, überblick, {cp1252("Wasser"), true});
+    Suchvorgabe vorgabe;
+    vorgabe.traumzeichen = cp1252("Wasser");
+    vorgabe.sofort_suchen = true;
+    Tagebuchsuche& s = tagebuchsuche_öffnen(sitzung, überblick, vorgabe);
     EXPECT_FALSE(überblick.isEnabled());
     EXPECT_EQ(s.traumzeichen_txt->text(), QStringLiteral("Wasser"));
     s.abwarten();
@@ -393,7 +388,8 @@ TEST_F(Tagebuchsuchfenster, AnyWindowCanOpenItWithASignAsFilterAndTheSearchStart
     EXPECT_TRUE(überblick.isVisible());
 
     // A dream opened from there: the opener and the library go, the editor shows it.
-    Tagebuchsuche& wieder = tagebuchsuche_öffnen(sitzung, überblick, {"Treppe", true});
+    vorgabe.traumzeichen = "Treppe";
+    Tagebuchsuche& wieder = tagebuchsuche_öffnen(sitzung, überblick, vorgabe);
     wieder.abwarten();
     ASSERT_EQ(spalte(wieder, Spalte::titel), QStringList{QStringLiteral("ärger")});
     wieder.öffnen(0);
@@ -404,6 +400,27 @@ TEST_F(Tagebuchsuchfenster, AnyWindowCanOpenItWithASignAsFilterAndTheSearchStart
     EXPECT_TRUE(sitzung.geladen<Form1>()->isVisible());
     EXPECT_TRUE(sitzung.geladen<Form1>()->isEnabled());
     EXPECT_EQ(sitzung.zustand.aktueller_ordner, "Alb");
+}
+
+TEST_F(Tagebuchsuchfenster, AnOpenerCanPresetWordsAndAPeriodInTheFormTheFieldsAskFor) {
+    öffnen();
+    QWidget überblick;
+    überblick.show();
+    Suchvorgabe vorgabe;
+    vorgabe.wörter = "haus";
+    vorgabe.datum_von = Kalendertag{2008, 1, 1};
+    vorgabe.datum_bis = Kalendertag{2009, 12, 31};
+    vorgabe.sofort_suchen = true;
+    Tagebuchsuche& s = tagebuchsuche_öffnen(sitzung, überblick, vorgabe);
+    EXPECT_EQ(s.suchbegriffe_txt->text(), QStringLiteral("haus"));
+    EXPECT_EQ(s.datum_von_txt->text(), QStringLiteral("1.1.2008"));
+    EXPECT_EQ(s.datum_bis_txt->text(), QStringLiteral("31.12.2009"));
+    EXPECT_TRUE(s.traumzeichen_txt->text().isEmpty());
+    s.abwarten();
+    // "apfel" holds the word but no date, "zug" a date after the period.
+    EXPECT_EQ(spalte(s, Spalte::titel), QStringList{QStringLiteral("flug")});
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    s.schließen_cmd->click();
 }
 
 TEST_F(Tagebuchsuchfenster, EscapeStopsARunningSearchAndThenClosesTheWindow) {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -221,6 +224,45 @@ TEST_F(Tagebuchleser_, ManyThreadsHandOverTheSameDreamsInTheSameOrderAsOne) {
         EXPECT_EQ(viele.stand.dateien, einer.stand.dateien);
         EXPECT_EQ(viele.stand.keine_träume, einer.stand.keine_träume);
         EXPECT_EQ(viele.stand.ordner_fertig, 5);
+    }
+}
+
+// Work whose order does not matter can run on every reading thread: each dream comes once, on a
+// thread of the reading's own, with the values it comes with in order.
+TEST_F(Tagebuchleser_, EachDreamAlsoComesOnceOnTheThreadThatReadIt) {
+    std::string liste;
+    for (int o = 0; o < 3; ++o) {
+        const std::string name = "Ordner" + std::to_string(o);
+        liste += name + "\r\n";
+        ordner(name);
+        for (int i = 0; i < 40 * o + 5; ++i) {
+            const std::string titel = "t" + std::to_string(1000 + i) + ".exe";
+            viele(name + "/" + titel, i % 7 == 3 ? "kaputt" : traum(name + " " + titel));
+        }
+    }
+    ordnerliste(liste);
+    Zeilen erwartet = lesen(1).träume;
+    std::sort(erwartet.begin(), erwartet.end());
+    for (int fäden : {1, 2, 3}) {
+        SCOPED_TRACE(fäden);
+        std::mutex m;
+        Zeilen nebenher;
+        std::set<int> fremde_fäden;
+        Tagebuchleser leser;
+        leser.fäden = fäden;
+        leser.nebenher = [&](const GelesenerTraum& t, int faden) {
+            const std::lock_guard sperre(m);
+            if (faden < 0 || faden >= fäden) {
+                fremde_fäden.insert(faden);
+            }
+            nebenher.push_back(std::string(t.ordner) + "/" + std::string(t.dateiname) + ": " +
+                               t.klartext(Traumfeld::beschreibung));
+        };
+        const Tagebuchstand stand = tagebuch_lesen(baum, "Anna", leser);
+        std::sort(nebenher.begin(), nebenher.end());
+        EXPECT_EQ(nebenher, erwartet);
+        EXPECT_EQ(stand.träume, static_cast<long>(erwartet.size()));
+        EXPECT_TRUE(fremde_fäden.empty());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "export/ui/export_start.h"
 #include "library/dream_management.h"
 #include "library/list_search.h"
+#include "overview/ui/overview_window.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
@@ -68,6 +69,7 @@ Form3::Form3(Sitzung& sitzung)
       Command4(benannt(new QPushButton(QStringLiteral("Traum umbenennen"), this), "Command4")),
       Command2(benannt(new QPushButton(QStringLiteral("Traum ansehen"), this), "Command2")),
       Command5(benannt(new QPushButton(QStringLiteral("Statistiken"), this), "Command5")),
+      überblick_cmd(benannt(new QPushButton(QStringLiteral("Überblick…"), this), "überblick_cmd")),
       exportieren_cmd(benannt(new QPushButton(QStringLiteral("Tagebuch exportieren…"), this),
                               "exportieren_cmd")),
       durchsuchen_cmd(benannt(new QPushButton(QStringLiteral("Tagebuch durchsuchen…"), this),
@@ -111,6 +113,8 @@ Form3::Form3(Sitzung& sitzung)
     connect(träume_löschen_cmd, &QPushButton::clicked, this,
             [this] { träume_löschen_cmd_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { statistiken_öffnen(sitzung_, *this); });
+    connect(überblick_cmd, &QPushButton::clicked, this,
+            [this] { überblick_öffnen(sitzung_, *this); });
     connect(exportieren_cmd, &QPushButton::clicked, this,
             [this] { export_starten(sitzung_, *this); });
     connect(durchsuchen_cmd, &QPushButton::clicked, this,
@@ -136,8 +140,9 @@ void Form3::anordnen() {
         label->setBuddy(liste);
         liste->setAccessibleName(label->text());
     }
-    for (QPushButton* knopf : {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4,
-                               Command2, Command5, exportieren_cmd, durchsuchen_cmd, Command1}) {
+    for (QPushButton* knopf :
+         {hinzufügen_cmd, löschen_cmd, Command3, träume_löschen_cmd, Command4, Command2, Command5,
+          überblick_cmd, exportieren_cmd, durchsuchen_cmd, Command1}) {
         knopf->setMinimumHeight(34);
         // Enter presses the button that has the focus, as Space does.
         knopf->setAutoDefault(true);
@@ -196,11 +201,16 @@ void Form3::anordnen() {
     exportieren_cmd->setAccessibleName(QStringLiteral("Tagebuch exportieren"));
     exportieren_cmd->setToolTip(
         QStringLiteral("Alle Träume als Seiten für den Browser und als Tabelle speichern"));
+    überblick_cmd->setMinimumWidth(120);
+    überblick_cmd->setAccessibleName(QStringLiteral("Überblick"));
+    überblick_cmd->setToolTip(
+        QStringLiteral("Deine Traumzeichen, deine Träume im Jahresverlauf und deine Gewohnheiten"));
     durchsuchen_cmd->setMinimumWidth(160);
     durchsuchen_cmd->setAccessibleName(QStringLiteral("Tagebuch durchsuchen"));
     durchsuchen_cmd->setToolTip(
         QStringLiteral("Träume aller Ordner nach Wörtern, Datum, Traumart und mehr finden"));
     unten->addWidget(Command5);
+    unten->addWidget(überblick_cmd);
     unten->addWidget(exportieren_cmd);
     unten->addWidget(durchsuchen_cmd);
     unten->addStretch(1);

@@ -32,7 +32,9 @@ class Form3 : public QWidget {
     QPushButton* Command4;
     QPushButton* Command2;
     QPushButton* Command5;
-    // Beside the chart, and after it in the tab order: a copy of the diary to read elsewhere.
+    // Beside the chart, and after it in the tab order: what the whole diary teaches.
+    QPushButton* überblick_cmd;
+    // Then a copy of the diary to read elsewhere.
     QPushButton* exportieren_cmd;
     // After the export: every dream of every folder found by words and filters.
     QPushButton* durchsuchen_cmd;

@@ -287,6 +287,17 @@ void Tagebuchsuche::zeigen_über(QWidget& öffner, const Suchvorgabe& vorgabe) {
     if (!vorgabe.traumzeichen.empty()) {
         traumzeichen_txt->setText(zu_qstring(vorgabe.traumzeichen));
     }
+    if (!vorgabe.wörter.empty()) {
+        suchbegriffe_txt->setText(zu_qstring(vorgabe.wörter));
+    }
+    // In the form the field asks for, which the search reads back to the same day.
+    const auto datum = [](QLineEdit* feld, const std::optional<Kalendertag>& tag) {
+        if (tag) {
+            feld->setText(QStringLiteral("%1.%2.%3").arg(tag->tag).arg(tag->monat).arg(tag->jahr));
+        }
+    };
+    datum(datum_von_txt, vorgabe.datum_von);
+    datum(datum_bis_txt, vorgabe.datum_bis);
     show();
     raise();
     activateWindow();

@@ -31,6 +31,10 @@ struct Suchauftrag;
 struct Suchvorgabe {
     std::string traumzeichen;   // Windows-1252; empty: no dream-sign filter
     bool sofort_suchen = false; // the search starts as the window shows
+    std::string wörter;         // Windows-1252; empty: no words to look for
+    // The period of the date filter; nullopt: open at that end.
+    std::optional<Kalendertag> datum_von;
+    std::optional<Kalendertag> datum_bis;
 };
 
 // "Tagebuch durchsuchen": every dream of every folder of the user found by words and filters,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/date_form.h"
+
+#include <QString>
+
+#include <optional>
+
+// How the overview writes its numbers, dates and months.
+namespace velmora {
+
+// "25.000", as German readers group digits.
+QString zahltext(long n);
+// "1 Traum", "25.000 Träume"; `einzahl` and `mehrzahl` the two forms of the word.
+QString anzahltext(long n, const QString& einzahl, const QString& mehrzahl);
+// "6,5"; "–" without a value.
+QString mittelwerttext(const std::optional<double>& wert);
+// "33 %".
+QString prozenttext(int prozent);
+// "5.3.2024", the diary's own form; "–" without a day.
+QString datumstext(const std::optional<Kalendertag>& tag);
+// "5.3.", the day without its year.
+QString tagestext(const Kalendertag& tag);
+// "Januar" to "Dezember", and their short forms "Jan" to "Dez"; `monat` from 1.
+QString monatsname(int monat);
+QString monatskürzel(int monat);
+// The week of the year that ISO 8601 gives the day: weeks from Monday, the first the one with
+// the year's first Thursday.
+int kalenderwoche(const Kalendertag& tag);
+
+} // namespace velmora
