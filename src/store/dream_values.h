@@ -39,4 +39,9 @@ inline bool luzid(Traumart art) {
     return art == Traumart::präluzid || art == Traumart::klartraum;
 }
 
+// `teil` dreams of `ganzes` in whole percent, a half rounded up as a reader rounds; 0 of none.
+inline int anteil_prozent(long teil, long ganzes) {
+    return ganzes > 0 ? static_cast<int>((200 * teil + ganzes) / (2 * ganzes)) : 0;
+}
+
 } // namespace velmora

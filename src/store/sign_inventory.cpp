@@ -7,10 +7,7 @@
 namespace velmora {
 
 int Traumzeichenzeile::luzid_prozent() const {
-    if (träume <= 0) {
-        return 0;
-    }
-    return static_cast<int>((200 * luzid() + träume) / (2 * träume));
+    return anteil_prozent(luzid(), träume);
 }
 
 void Traumzeicheninventar::traum(std::string_view traumzeichen, Traumart art,

@@ -15,14 +15,6 @@ QLocale deutsch() {
 
 } // namespace
 
-QString zahltext(long n) {
-    return deutsch().toString(static_cast<qlonglong>(n));
-}
-
-QString anzahltext(long n, const QString& einzahl, const QString& mehrzahl) {
-    return zahltext(n) + QLatin1Char(' ') + (n == 1 ? einzahl : mehrzahl);
-}
-
 QString mittelwerttext(const std::optional<double>& wert) {
     // A half goes up, as a reader rounds: 4.25 is 4,3.
     return wert ? deutsch().toString(std::round(*wert * 10) / 10, 'f', 1) : QStringLiteral("–");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/number_texts.h"
 #include "store/date_form.h"
 
 #include <QString>
@@ -9,10 +10,6 @@
 // How the overview writes its numbers, dates and months.
 namespace velmora {
 
-// "25.000", as German readers group digits.
-QString zahltext(long n);
-// "1 Traum", "25.000 Träume"; `einzahl` and `mehrzahl` the two forms of the word.
-QString anzahltext(long n, const QString& einzahl, const QString& mehrzahl);
 // "6,5"; "–" without a value.
 QString mittelwerttext(const std::optional<double>& wert);
 // "33 %".

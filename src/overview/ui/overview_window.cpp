@@ -10,7 +10,6 @@
 #include "session/ui/session.h"
 #include "store/entry_lists.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFormLayout>
@@ -116,12 +115,6 @@ QLabel* hinweis(QWidget* eltern, const char* name) {
     return label;
 }
 
-// A label with its access key and the control it names, also for a screen reader.
-void beschriften(QLabel* label, QWidget* feld, const QString& name) {
-    label->setBuddy(feld);
-    vorlesename(feld, name);
-}
-
 Kalendertag letzter_tag(int jahr, int monat) {
     const QDate erster(jahr, monat, 1);
     return {jahr, monat, erster.daysInMonth()};
@@ -141,15 +134,13 @@ Kalendertag letzter_tag(int jahr, int monat) {
       wörter_hinweis_lbl(nullptr), stand_lbl(nullptr), fortschritt_bar(nullptr),
       abbrechen_cmd(nullptr), neu_cmd(nullptr), schließen_cmd(nullptr), sitzung_(sitzung),
       zeichen_modell_(new Zeichenmodell(this)), zeichen_ordnung_(new Zeichenordnung(this)),
-      takt_(new QTimer(this)) {
+      lauf_(*this, takt_ms, [this] { takt(); }) {
     setObjectName(QStringLiteral("Überblick"));
     const QDate datum = QDate::currentDate();
     heute_ = {datum.year(), datum.month(), datum.day()};
     überblick_.heute = heute_;
     anordnen();
 
-    takt_->setInterval(takt_ms);
-    connect(takt_, &QTimer::timeout, this, [this] { takt(); });
     connect(abbrechen_cmd, &QPushButton::clicked, this, [this] { abbrechen(); });
     connect(neu_cmd, &QPushButton::clicked, this, [this] { berechnen(); });
     connect(schließen_cmd, &QPushButton::clicked, this, [this] { schließen(); });
@@ -173,7 +164,7 @@ Kalendertag letzter_tag(int jahr, int monat) {
 }
 
 Überblick::~Überblick() {
-    anhalten();
+    lauf_.anhalten();
 }
 
 void Überblick::anordnen() {
@@ -462,19 +453,15 @@ void Überblick::zeigen_über(QWidget& öffner, std::optional<Kalendertag> heute
 }
 
 void Überblick::berechnen() {
-    anhalten();
-    auftrag_ = std::make_shared<Überblicksauftrag>();
-    // The end is shown at once, not at the next beat. The window outlives the thread (it waits
-    // for it before it goes), so it can be called back.
-    const auto wecken = [this] { QMetaObject::invokeMethod(this, [this] { takt(); }); };
-    faden_ = std::thread([auftrag = auftrag_, baum = sitzung_.baum(),
-                          benutzer = sitzung_.zustand.aktueller_benutzer, heute = heute_, wecken] {
+    // The end is shown at once, not at the next beat.
+    lauf_.starten([baum = sitzung_.baum(), benutzer = sitzung_.zustand.aktueller_benutzer,
+                   heute = heute_](Überblicksauftrag& auftrag, const auto& wecken) {
         Überblickslauf lauf;
         lauf.fäden = lesefäden;
-        lauf.abbrechen = [&] { return auftrag->abbrechen.load(std::memory_order_relaxed); };
+        lauf.abbrechen = [&] { return auftrag.abbrechen.load(std::memory_order_relaxed); };
         lauf.fortschritt = [&](const Tagebuchstand& stand) {
-            const std::lock_guard sperre(auftrag->m);
-            auftrag->stand = stand;
+            const std::lock_guard sperre(auftrag.m);
+            auftrag.stand = stand;
         };
         Überblicksauftrag::Ende ende;
         ende.überblick = überblick_berechnen(baum, benutzer, heute, lauf);
@@ -482,69 +469,46 @@ void Überblick::berechnen() {
             ende.zeichen = zeichenzeilen(std::move(ende.überblick.traumzeichen));
         }
         {
-            const std::lock_guard sperre(auftrag->m);
-            auftrag->ende = std::move(ende);
+            const std::lock_guard sperre(auftrag.m);
+            auftrag.ende = std::move(ende);
         }
         wecken();
     });
     stand_zeigen({});
-    takt_->start();
     knöpfe_setzen();
 }
 
 void Überblick::abbrechen() {
-    if (!auftrag_) {
-        return;
-    }
-    auftrag_->abbrechen = true;
     // The thread stops at the next file.
-    if (faden_.joinable()) {
-        faden_.join();
-    }
+    lauf_.abbrechen();
     takt();
 }
 
 bool Überblick::rechnet() const {
-    return auftrag_ != nullptr;
+    return lauf_.läuft();
 }
 
 void Überblick::abwarten() {
-    while (rechnet()) {
-        QApplication::processEvents(QEventLoop::AllEvents, takt_ms);
-    }
-}
-
-void Überblick::anhalten() {
-    if (auftrag_) {
-        auftrag_->abbrechen = true;
-    }
-    if (faden_.joinable()) {
-        faden_.join();
-    }
-    auftrag_.reset();
-    takt_->stop();
+    lauf_.abwarten();
 }
 
 void Überblick::takt() {
-    if (!auftrag_) {
+    Überblicksauftrag* auftrag = lauf_.auftrag();
+    if (!auftrag) {
         return;
     }
     Tagebuchstand stand;
     std::optional<Überblicksauftrag::Ende> ende;
     {
-        const std::lock_guard sperre(auftrag_->m);
-        stand = auftrag_->stand;
-        ende = std::move(auftrag_->ende);
+        const std::lock_guard sperre(auftrag->m);
+        stand = auftrag->stand;
+        ende = std::move(auftrag->ende);
     }
     if (!ende) {
         stand_zeigen(stand);
         return;
     }
-    if (faden_.joinable()) {
-        faden_.join();
-    }
-    auftrag_.reset();
-    takt_->stop();
+    lauf_.anhalten();
     const Tagebuchstand& gelesen = ende->überblick.stand;
     if (gelesen.abgebrochen) {
         // Part of a diary would teach the wrong things: the pages keep what they showed.
@@ -662,9 +626,7 @@ void Überblick::verlauf_zeigen() {
     arten_lbl->setText(QStringLiteral("Traumarten im Jahr %1").arg(jahr));
     for (int zeile = 0; zeile < 4; ++zeile) {
         const long anzahl = zahlen.arten[static_cast<std::size_t>(zeile)];
-        const int prozent =
-            summe.träume > 0 ? static_cast<int>((200 * anzahl + summe.träume) / (2 * summe.träume))
-                             : 0;
+        const int prozent = anteil_prozent(anzahl, summe.träume);
         zelle(*arten_tbl, zeile, 1, zahltext(anzahl), true);
         zelle(*arten_tbl, zeile, 2, prozenttext(prozent), true);
         zeile_beschreiben(
@@ -684,8 +646,7 @@ void Überblick::verlauf_zeigen() {
 void Überblick::gewohnheiten_zeigen() {
     const Tagebuchüberblick& ü = überblick_;
     träume_wert_lbl->setText(zahltext(ü.träume));
-    const int prozent =
-        ü.träume > 0 ? static_cast<int>((200 * ü.luzid + ü.träume) / (2 * ü.träume)) : 0;
+    const int prozent = anteil_prozent(ü.luzid, ü.träume);
     luzid_wert_lbl->setText(QStringLiteral("%1 (%2)").arg(zahltext(ü.luzid), prozenttext(prozent)));
 
     const Serie& längste = ü.serien.längste;
@@ -776,7 +737,7 @@ void Überblick::wort_suchen(int zeile) {
 }
 
 void Überblick::schließen() {
-    anhalten();
+    lauf_.anhalten();
     sitzung_.entladen(*this);
     if (öffner_) {
         sperre_.freigeben(*öffner_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "overview/diary_overview.h"
+#include "platform/ui/background_run.h"
 #include "session/ui/window_lock.h"
 
 #include <QComboBox>
@@ -14,11 +15,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 
-#include <memory>
 #include <optional>
-#include <thread>
 
 namespace velmora {
 
@@ -114,7 +112,6 @@ class Überblick : public QDialog {
     void takt();
     void stand_zeigen(const Tagebuchstand& stand);
     void knöpfe_setzen();
-    void anhalten();
     void schließen();
     void zeigen(Tagebuchüberblick überblick);
     void zeichenzahl_zeigen();
@@ -125,11 +122,9 @@ class Überblick : public QDialog {
     Sitzung& sitzung_;
     Zeichenmodell* zeichen_modell_;
     Zeichenordnung* zeichen_ordnung_;
-    QTimer* takt_;
     Kalendertag heute_;
     Tagebuchüberblick überblick_;
-    std::shared_ptr<Überblicksauftrag> auftrag_;
-    std::thread faden_;
+    Hintergrundlauf<Überblicksauftrag> lauf_;
     QPointer<QWidget> öffner_;
     Fenstersperre sperre_;
 };

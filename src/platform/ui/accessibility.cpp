@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -136,6 +137,11 @@ void vorlesename(QWidget* element, const QString& name) {
             box->lineEdit()->setAccessibleName(name);
         }
     }
+}
+
+void beschriften(QLabel* label, QWidget* feld, const QString& name) {
+    label->setBuddy(feld);
+    vorlesename(feld, name);
 }
 
 void vor_vorlesern_verbergen(QWidget* element) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // What a screen reader is told about our controls. Left to itself, Qt announces a control by the
@@ -12,6 +13,10 @@ namespace velmora {
 // The name a screen reader announces for the control, whatever it shows or where it stands. An
 // editable combo box gives its line edit the same name.
 void vorlesename(QWidget* element, const QString& name);
+
+// A label with its access key and the control it names: the key goes to the control, and a screen
+// reader announces the control by `name`.
+void beschriften(QLabel* label, QWidget* feld, const QString& name);
 
 // Reports the control, and everything inside it, as not shown and without children: for helpers
 // that the user never sees.

@@ -6,13 +6,13 @@
 #include "platform/text.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/number_texts.h"
 #include "search/ui/excerpt_delegate.h"
 #include "search/ui/result_table.h"
 #include "session/ui/session.h"
 #include "store/date_form.h"
 #include "store/entry_lists.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,29 +51,17 @@ constexpr int lesefäden = 2;
 
 const QString titel = QStringLiteral("Tagebuch durchsuchen");
 
-// "25.000", as German readers group digits.
-QString zahl(long n) {
-    return QLocale(QLocale::German, QLocale::Germany).toString(n);
-}
-
 QString gefunden_text(long träume, int ordner) {
     return (träume == 1 ? QStringLiteral("1 Traum gefunden")
-                        : QStringLiteral("%1 Träume gefunden").arg(zahl(träume))) +
+                        : QStringLiteral("%1 Träume gefunden").arg(zahltext(träume))) +
            (ordner == 1 ? QStringLiteral(" (in 1 Ordner durchsucht)")
-                        : QStringLiteral(" (in %1 Ordnern durchsucht)").arg(zahl(ordner)));
+                        : QStringLiteral(" (in %1 Ordnern durchsucht)").arg(zahltext(ordner)));
 }
 
 QString übersprungen_text(long dateien) {
     return dateien == 1 ? QStringLiteral("1 Datei ist kein Traum und wurde übersprungen.")
                         : QStringLiteral("%1 Dateien sind keine Träume und wurden übersprungen.")
-                              .arg(zahl(dateien));
-}
-
-// A label with its access key and the control it names, also for a screen reader.
-QLabel* beschriftet(QLabel* label, QWidget* feld, const QString& name) {
-    label->setBuddy(feld);
-    vorlesename(feld, name);
-    return label;
+                              .arg(zahltext(dateien));
 }
 
 } // namespace
@@ -112,7 +100,7 @@ Tagebuchsuche::Tagebuchsuche(Sitzung& sitzung)
       öffnen_cmd(benannt(new QPushButton(QStringLiteral("Traum &öffnen"), this), "öffnen_cmd")),
       schließen_cmd(benannt(new QPushButton(QStringLiteral("Sch&ließen"), this), "schließen_cmd")),
       sitzung_(sitzung), modell_(new Ergebnismodell(this)), ordnung_(new Ergebnisordnung(this)),
-      takt_(new QTimer(this)) {
+      lauf_(*this, takt_ms, [this] { takt(); }) {
     setObjectName(QStringLiteral("Tagebuchsuche"));
     anordnen();
 
@@ -135,8 +123,6 @@ Tagebuchsuche::Tagebuchsuche(Sitzung& sitzung)
         ergebnis_tbl->setColumnWidth(static_cast<int>(spalte), breite);
     }
 
-    takt_->setInterval(takt_ms);
-    connect(takt_, &QTimer::timeout, this, [this] { takt(); });
     connect(suchen_cmd, &QPushButton::clicked, this, [this] { suchen(); });
     connect(abbrechen_cmd, &QPushButton::clicked, this, [this] { abbrechen(); });
     connect(öffnen_cmd, &QPushButton::clicked, this,
@@ -159,7 +145,7 @@ Tagebuchsuche::Tagebuchsuche(Sitzung& sitzung)
 }
 
 Tagebuchsuche::~Tagebuchsuche() {
-    anhalten();
+    lauf_.anhalten();
 }
 
 void Tagebuchsuche::anordnen() {
@@ -244,13 +230,13 @@ void Tagebuchsuche::filter_anordnen() {
     }
     traumzeichen_txt->setPlaceholderText(QStringLiteral("z.B. Fliegen"));
 
-    beschriftet(datum_von_lbl, datum_von_txt, QStringLiteral("Datum von"));
-    beschriftet(datum_bis_lbl, datum_bis_txt, QStringLiteral("Datum bis"));
-    beschriftet(traumart_lbl, traumart_cmb, QStringLiteral("Art des Traumes"));
-    beschriftet(gefühl_lbl, gefühl_cmb, QStringLiteral("Gefühl"));
-    beschriftet(intensität_von_lbl, intensität_von_cmb, QStringLiteral("Intensivität von"));
-    beschriftet(intensität_bis_lbl, intensität_bis_cmb, QStringLiteral("Intensivität bis"));
-    beschriftet(traumzeichen_lbl, traumzeichen_txt, QStringLiteral("Traumzeichen"));
+    beschriften(datum_von_lbl, datum_von_txt, QStringLiteral("Datum von"));
+    beschriften(datum_bis_lbl, datum_bis_txt, QStringLiteral("Datum bis"));
+    beschriften(traumart_lbl, traumart_cmb, QStringLiteral("Art des Traumes"));
+    beschriften(gefühl_lbl, gefühl_cmb, QStringLiteral("Gefühl"));
+    beschriften(intensität_von_lbl, intensität_von_cmb, QStringLiteral("Intensivität von"));
+    beschriften(intensität_bis_lbl, intensität_bis_cmb, QStringLiteral("Intensivität bis"));
+    beschriften(traumzeichen_lbl, traumzeichen_txt, QStringLiteral("Traumzeichen"));
 
     auto* raster = new QGridLayout(filter_frm);
     raster->setHorizontalSpacing(8);
@@ -390,101 +376,74 @@ void Tagebuchsuche::suchen() {
     if (!anfrage) {
         return;
     }
-    anhalten();
+    lauf_.anhalten();
     modell_->leeren();
-    auftrag_ = std::make_shared<Suchauftrag>();
-    // The first dream found and the end are shown at once, not at the next beat. The window
-    // outlives the thread (it waits for it before it goes), so it can be called back.
-    const auto wecken = [this] { QMetaObject::invokeMethod(this, [this] { takt(); }); };
-    faden_ =
-        std::thread([auftrag = auftrag_, baum = sitzung_.baum(),
-                     benutzer = sitzung_.zustand.aktueller_benutzer, anfrage = *anfrage, wecken] {
-            Suchlauf lauf;
-            lauf.fäden = lesefäden;
-            lauf.abbrechen = [&] { return auftrag->abbrechen.load(std::memory_order_relaxed); };
-            bool erster = true;
-            lauf.treffer = [&](Suchtreffer&& treffer) {
-                Ergebniszeile zeile = ergebniszeile(std::move(treffer));
-                {
-                    const std::lock_guard sperre(auftrag->m);
-                    auftrag->neu.push_back(std::move(zeile));
-                }
-                if (std::exchange(erster, false)) {
-                    wecken();
-                }
-            };
-            lauf.fortschritt = [&](const Tagebuchstand& stand) {
-                const std::lock_guard sperre(auftrag->m);
-                auftrag->stand = stand;
-            };
-            const Suchbericht bericht = tagebuch_durchsuchen(baum, benutzer, anfrage, lauf);
+    // The first dream found and the end are shown at once, not at the next beat.
+    lauf_.starten([baum = sitzung_.baum(), benutzer = sitzung_.zustand.aktueller_benutzer,
+                   anfrage = *anfrage](Suchauftrag& auftrag, const auto& wecken) {
+        Suchlauf lauf;
+        lauf.fäden = lesefäden;
+        lauf.abbrechen = [&] { return auftrag.abbrechen.load(std::memory_order_relaxed); };
+        bool erster = true;
+        lauf.treffer = [&](Suchtreffer&& treffer) {
+            Ergebniszeile zeile = ergebniszeile(std::move(treffer));
             {
-                const std::lock_guard sperre(auftrag->m);
-                auftrag->ende = bericht;
+                const std::lock_guard sperre(auftrag.m);
+                auftrag.neu.push_back(std::move(zeile));
             }
-            wecken();
-        });
+            if (std::exchange(erster, false)) {
+                wecken();
+            }
+        };
+        lauf.fortschritt = [&](const Tagebuchstand& stand) {
+            const std::lock_guard sperre(auftrag.m);
+            auftrag.stand = stand;
+        };
+        const Suchbericht bericht = tagebuch_durchsuchen(baum, benutzer, anfrage, lauf);
+        {
+            const std::lock_guard sperre(auftrag.m);
+            auftrag.ende = bericht;
+        }
+        wecken();
+    });
     stand_zeigen({}, false);
-    takt_->start();
     knöpfe_setzen();
 }
 
 void Tagebuchsuche::abbrechen() {
-    if (!auftrag_) {
-        return;
-    }
-    auftrag_->abbrechen = true;
     // The thread stops at the next file; what it found until then is still shown.
-    if (faden_.joinable()) {
-        faden_.join();
-    }
+    lauf_.abbrechen();
     takt();
 }
 
 bool Tagebuchsuche::läuft() const {
-    return auftrag_ != nullptr;
+    return lauf_.läuft();
 }
 
 void Tagebuchsuche::abwarten() {
-    while (läuft()) {
-        QApplication::processEvents(QEventLoop::AllEvents, takt_ms);
-    }
-}
-
-void Tagebuchsuche::anhalten() {
-    if (auftrag_) {
-        auftrag_->abbrechen = true;
-    }
-    if (faden_.joinable()) {
-        faden_.join();
-    }
-    auftrag_.reset();
-    takt_->stop();
+    lauf_.abwarten();
 }
 
 void Tagebuchsuche::takt() {
-    if (!auftrag_) {
+    Suchauftrag* auftrag = lauf_.auftrag();
+    if (!auftrag) {
         return;
     }
     std::vector<Ergebniszeile> neu;
     Tagebuchstand stand;
     std::optional<Suchbericht> ende;
     {
-        const std::lock_guard sperre(auftrag_->m);
-        neu.swap(auftrag_->neu);
-        stand = auftrag_->stand;
-        ende = auftrag_->ende;
+        const std::lock_guard sperre(auftrag->m);
+        neu.swap(auftrag->neu);
+        stand = auftrag->stand;
+        ende = auftrag->ende;
     }
     modell_->anhängen(std::move(neu));
     if (!ende) {
         stand_zeigen(stand, false);
         return;
     }
-    if (faden_.joinable()) {
-        faden_.join();
-    }
-    auftrag_.reset();
-    takt_->stop();
+    lauf_.anhalten();
     ordnung_->sort(ordnung_->sortColumn(), ordnung_->sortOrder());
     stand_zeigen(ende->stand, true);
     knöpfe_setzen();
@@ -537,7 +496,7 @@ void Tagebuchsuche::öffnen(int zeile) {
 }
 
 void Tagebuchsuche::übergeben() {
-    anhalten();
+    lauf_.anhalten();
     Sitzung& sitzung = sitzung_;
     const QPointer<QWidget> öffner = öffner_;
     Form1& editor = sitzung.fenster<Form1>();
@@ -561,7 +520,7 @@ void Tagebuchsuche::übergeben() {
 }
 
 void Tagebuchsuche::schließen() {
-    anhalten();
+    lauf_.anhalten();
     sitzung_.entladen(*this);
     if (öffner_) {
         sperre_.freigeben(*öffner_);

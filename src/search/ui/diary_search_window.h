@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/background_run.h"
 #include "search/diary_search.h"
 #include "session/ui/window_lock.h"
 
@@ -13,12 +14,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace velmora {
 
@@ -101,16 +99,13 @@ class Tagebuchsuche : public QDialog {
     void takt();
     void stand_zeigen(const Tagebuchstand& stand, bool fertig);
     void knöpfe_setzen();
-    void anhalten();
     void schließen();
     void übergeben();
 
     Sitzung& sitzung_;
     Ergebnismodell* modell_;
     Ergebnisordnung* ordnung_;
-    QTimer* takt_;
-    std::shared_ptr<Suchauftrag> auftrag_;
-    std::thread faden_;
+    Hintergrundlauf<Suchauftrag> lauf_;
     QPointer<QWidget> öffner_;
     Fenstersperre sperre_;
 };
